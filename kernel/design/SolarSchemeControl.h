@@ -1,0 +1,10 @@
+#pragma once
+
+#include "KelvarnGlobal.h"
+
+// stub: replaced by its own implementation.
+class KELVARN_API CSolarSchemeControl
+{
+public:
+    CSolarSchemeControl() = default;
+};
