@@ -150,6 +150,9 @@ class ContructTypeTable : public std::list<T>
 public:
     explicit ContructTypeTable(System* system = nullptr) : m_pSystem(system) {}
 
+    // Replaces the entries; the owner stays.
+    using std::list<T>::operator=;
+
     System* GetSystem() const { return m_pSystem; }
     void SetSystem(System* system) { m_pSystem = system; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,23 @@ TEST_F(ConstructTypeTables, FindReturnsTheFirstMatchingEntry)
     ConstructTypeWaterPump* found = FindOrAddPumpType(pumps, b);
     EXPECT_EQ(found->ID, 3);
     EXPECT_EQ(found->ModalNum, u"A"_s);
+}
+
+TEST_F(ConstructTypeTables, ReplacingTheEntriesKeepsTheOwner)
+{
+    std::list<ConstructTypeWaterPipe> loaded(2);
+    loaded.front().ID = 3;
+    loaded.back().ID = 7;
+    loaded.back().Cost = 9.0;
+    pipes = loaded;
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_EQ(pipes.GetSystem(), &ids);
+
+    // A later entry takes its id from the system's counter, not the file's.
+    ConstructTypeWaterPipe added;
+    added.Cost = 11.0;
+    EXPECT_EQ(FindOrAddPipeType(pipes, added)->ID, 1);
+    EXPECT_EQ(pipes.size(), 3u);
 }
 
 TEST_F(ConstructTypeTables, AddedEntryKeepsUsageAndStaysInPlace)
