@@ -58,7 +58,7 @@ TEST_P(ContructGraphHitTest, SingleQuadrilateral)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ContructGraphHitTest,
+    ContructGraph, ContructGraphHitTest,
     ::testing::Values(
         HitCase{"inside", kRectangle, QPoint(50, 25), true},
         HitCase{"on the right edge", kRectangle, QPoint(100, 25), true},
