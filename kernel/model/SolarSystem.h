@@ -1,10 +1,69 @@
 #pragma once
 
-#include "KelvarnGlobal.h"
+#include <list>
 
-// stub: replaced by its own implementation.
+#include "KelvarnGlobal.h"
+#include "design/SolarSchemeContext.h"
+#include "model/ConstructType.h"
+#include "model/SolarConstruct.h"
+
+class CSolarConstructAssistHeat;
+class CSolarConstructCollect;
+class CSolarConstructPenstock;
+class CSolarConstructPlateHeatExchanger;
+class CSolarConstructUsrDemand;
+class CSolarConstructWaterPipe;
+class CSolarConstructWaterPump;
+class CSolarConstructWaterTank;
+
+// The designed system: its components (owned), the five catalogue tables
+// that the components point into, the scheme context and the id counter of
+// the catalogue entries.
 class KELVARN_API CSolarSystem
 {
 public:
-    CSolarSystem() = default;
+    CSolarSystem();
+    ~CSolarSystem();
+    CSolarSystem(const CSolarSystem&) = delete;
+    CSolarSystem& operator=(const CSolarSystem&) = delete;
+
+    std::list<CSolarConstruct*>* GetContructList() { return &m_Constructs; }
+    // Takes ownership; null and a component already listed are ignored.
+    void AddContruct(CSolarConstruct* construct);
+    void ClearAllConstruct();
+    // Components, catalogue tables and the id counter; the scheme context stays.
+    void ClearAll();
+    int NextTypeId() { return m_nNextTypeId++; }
+
+    CSolarSchemeContext* GetSchemeContext() { return &m_SchemeContext; }
+    void SetSchemeContext(const CSolarSchemeContext& context) { m_SchemeContext = context; }
+
+    ContructTypeTable<ConstructTypeCollect>* GetCollectTypes() { return &m_CollectTypes; }
+    ContructTypeTable<ConstructTypeWaterTank>* GetWaterTankTypes() { return &m_WaterTankTypes; }
+    ContructTypeTable<ConstructTypeWaterPipe>* GetWaterPipeTypes() { return &m_WaterPipeTypes; }
+    ContructTypeTable<ConstructTypeWaterPump>* GetWaterPumpTypes() { return &m_WaterPumpTypes; }
+    ContructTypeTable<ConstructTypeAssistHeat>* GetWaterAssistHeatTypes() { return &m_AssistHeatTypes; }
+
+    // The components of one kind, in list order.
+    std::list<CSolarConstructCollect*> FindContructCollect() const;
+    std::list<CSolarConstructWaterTank*> FindContructWaterTank() const;
+    std::list<CSolarConstructWaterPipe*> FindContructWaterPipe() const;
+    std::list<CSolarConstructWaterPump*> FindContructWaterPump() const;
+    std::list<CSolarConstructUsrDemand*> FindContructUsrDemand() const;
+    std::list<CSolarConstructAssistHeat*> FindContructAssistHeat() const;
+    std::list<CSolarConstructPenstock*> FindContructPenstock() const;
+    std::list<CSolarConstructPlateHeatExchanger*> FindContructPlateHeatE() const;
+
+private:
+    template <class T>
+    std::list<T*> _FindKind(ContructKind kind) const;
+
+    std::list<CSolarConstruct*> m_Constructs;
+    ContructTypeTable<ConstructTypeCollect> m_CollectTypes;
+    ContructTypeTable<ConstructTypeWaterTank> m_WaterTankTypes;
+    ContructTypeTable<ConstructTypeWaterPipe> m_WaterPipeTypes;
+    ContructTypeTable<ConstructTypeWaterPump> m_WaterPumpTypes;
+    ContructTypeTable<ConstructTypeAssistHeat> m_AssistHeatTypes;
+    CSolarSchemeContext m_SchemeContext;
+    int m_nNextTypeId = 1;
 };

@@ -48,8 +48,8 @@ TEST(SolarApplication, SunCalculatorFollowsTheParameters)
 {
     CSolarApplication* app = GetSolarApplication();
     // Built aimed at the default site, not at the calculator's own default.
-    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->m_longitude, app->Weather.Longitude);
-    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->m_latitude, app->Weather.Latitude);
+    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLongitude(), app->Weather.Longitude);
+    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLatitude(), app->Weather.Latitude);
 
     CSolarParam param = *app->GetParam();
     const CSolarParam saved = param;
@@ -57,8 +57,9 @@ TEST(SolarApplication, SunCalculatorFollowsTheParameters)
     param.Weather.Latitude = 43.82;
     app->SetParam(param);
     EXPECT_DOUBLE_EQ(app->Weather.Longitude, 87.62);
-    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->m_longitude, 87.62);
-    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->m_latitude, 43.82);
+    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLongitude(), 87.62);
+    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLatitude(), 43.82);
+    EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLatitudeRad(), 43.82 * 3.14159265358979323846 / 180.0);
     app->SetParam(saved);
 }
 

@@ -1,0 +1,105 @@
+#include "model/SolarSystem.h"
+
+#include "model/SolarConstructAssistHeat.h"
+#include "model/SolarConstructCollect.h"
+#include "model/SolarConstructPenstock.h"
+#include "model/SolarConstructPlateHeatExchanger.h"
+#include "model/SolarConstructUsrDemand.h"
+#include "model/SolarConstructWaterPipe.h"
+#include "model/SolarConstructWaterPump.h"
+#include "model/SolarConstructWaterTank.h"
+
+#include <algorithm>
+
+CSolarSystem::CSolarSystem()
+    : m_CollectTypes(this), m_WaterTankTypes(this), m_WaterPipeTypes(this), m_WaterPumpTypes(this),
+      m_AssistHeatTypes(this)
+{
+}
+
+CSolarSystem::~CSolarSystem()
+{
+    // Components go first: they point into the catalogue tables.
+    ClearAllConstruct();
+}
+
+void CSolarSystem::AddContruct(CSolarConstruct* construct)
+{
+    if (!construct || std::find(m_Constructs.begin(), m_Constructs.end(), construct) != m_Constructs.end())
+        return;
+    m_Constructs.push_back(construct);
+    construct->SetSystem(this);
+}
+
+void CSolarSystem::ClearAllConstruct()
+{
+    std::list<CSolarConstruct*> doomed;
+    doomed.swap(m_Constructs);
+    for (CSolarConstruct* construct : doomed)
+        delete construct;
+}
+
+void CSolarSystem::ClearAll()
+{
+    ClearAllConstruct();
+    m_nNextTypeId = 1;
+    m_CollectTypes.clear();
+    m_WaterTankTypes.clear();
+    m_WaterPipeTypes.clear();
+    m_WaterPumpTypes.clear();
+    m_AssistHeatTypes.clear();
+}
+
+template <class T>
+std::list<T*> CSolarSystem::_FindKind(ContructKind kind) const
+{
+    std::list<T*> found;
+    for (CSolarConstruct* construct : m_Constructs) {
+        // The kind decides; the cast guards against a kind set by hand.
+        if (construct->GetKind() != kind)
+            continue;
+        if (auto* typed = dynamic_cast<T*>(construct))
+            found.push_back(typed);
+    }
+    return found;
+}
+
+std::list<CSolarConstructCollect*> CSolarSystem::FindContructCollect() const
+{
+    return _FindKind<CSolarConstructCollect>(ContructKindCollect);
+}
+
+std::list<CSolarConstructWaterTank*> CSolarSystem::FindContructWaterTank() const
+{
+    return _FindKind<CSolarConstructWaterTank>(ContructKindWaterTank);
+}
+
+std::list<CSolarConstructWaterPipe*> CSolarSystem::FindContructWaterPipe() const
+{
+    return _FindKind<CSolarConstructWaterPipe>(ContructKindWaterPipe);
+}
+
+std::list<CSolarConstructWaterPump*> CSolarSystem::FindContructWaterPump() const
+{
+    return _FindKind<CSolarConstructWaterPump>(ContructKindWaterPump);
+}
+
+std::list<CSolarConstructUsrDemand*> CSolarSystem::FindContructUsrDemand() const
+{
+    return _FindKind<CSolarConstructUsrDemand>(ContructKindUsrDemand);
+}
+
+std::list<CSolarConstructAssistHeat*> CSolarSystem::FindContructAssistHeat() const
+{
+    return _FindKind<CSolarConstructAssistHeat>(ContructKindAssistHeat);
+}
+
+std::list<CSolarConstructPenstock*> CSolarSystem::FindContructPenstock() const
+{
+    return _FindKind<CSolarConstructPenstock>(ContructKindPenstock);
+}
+
+std::list<CSolarConstructPlateHeatExchanger*> CSolarSystem::FindContructPlateHeatE() const
+{
+    return _FindKind<CSolarConstructPlateHeatExchanger>(ContructKindPlateHeatExchanger);
+}
