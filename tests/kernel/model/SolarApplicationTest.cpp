@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -116,14 +114,12 @@ TEST_F(WorkDirectory, DeletedFolderOrGarbageGivesDefault)
 
 TEST_F(WorkDirectory, ReadOnlyProgramFolderUsesPerUserFolder)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    // /proc/ takes no new files, not even from root.
+    SetProgramFolderOverride(u"/proc/"_s);
     const QString config = MakeScratchFolder();
     qputenv("XDG_CONFIG_HOME", config.toUtf8());
-    QFile::setPermissions(m_program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString work = GetWorkDirectory();
-    QFile::setPermissions(m_program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(work, config + u"/Tesmora/work"_s);
-    EXPECT_TRUE(QFile::exists(config + u"/Tesmora/solar.ini"_s));
+    EXPECT_EQ(ReadIniString(config + u"/Tesmora/solar.ini"_s, u"section1"_s, u"key1"_s, u"none"_s), work);
 }
