@@ -1,5 +1,7 @@
 #include "model/SolarParamUsingWater.h"
 
+#include "model/SolarCalendar.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -12,9 +14,10 @@ bool SplitHour(int hour, int* day, int* clockHour)
 {
     if (hour < 1 || hour > kHoursOfYear)
         return false;
-    *day = (hour - 1) / 24 + 1;
-    *clockHour = (hour - 1) % 24;
-    return true;
+    const SolarTime start = GetHourTime(hour);
+    *day = start.GetDayOfYear();
+    *clockHour = start.GetHour();
+    return *clockHour >= 0 && *clockHour < 24;
 }
 
 template <class T>
