@@ -22,10 +22,9 @@ TEST(CalendarZone, ZoneHasSummerTimeWhenAsked)
         local.tm_hour = 12;
         local.tm_isdst = -1;
         const std::time_t t = std::mktime(&local);
-        std::tm utc{};
-        gmtime_r(&t, &utc);
-        utc.tm_isdst = 0;
-        return static_cast<long>(t - std::mktime(&utc));
+        std::tm back{};
+        localtime_r(&t, &back);
+        return back.tm_gmtoff; // seconds east of UTC
     };
     const bool summerTime = offset(1) != offset(7);
     if (!summerTime && !InCi())
