@@ -173,9 +173,9 @@ void ReadTypeCollect(DatabaseRecordset& rs, ConstructTypeCollect& type)
     type.dWidth = Db::GetFieldDouble(rs, u"宽度"_s);
     type.dHeight = Db::GetFieldDouble(rs, u"长度"_s);
     // The table gives the price of one collector; the investment sum needs
-    // the price per m2 of its aperture.
-    if (type.DayLightingArea > 0.0)
-        type.CostUnit = type.Cost / type.DayLightingArea;
+    // the price per m2 of its aperture. Without an area, the type's default.
+    type.CostUnit = type.DayLightingArea > 0.0 ? type.Cost / type.DayLightingArea
+                                               : ConstructTypeCollect().CostUnit;
 }
 
 void ReadTypeWaterTank(DatabaseRecordset& rs, ConstructTypeWaterTank& type)
