@@ -1,10 +1,201 @@
 #pragma once
 
-#include "KelvarnGlobal.h"
+#include <QString>
 
-// stub: replaced by its own implementation.
+#include <array>
+#include <list>
+
+#include "KelvarnGlobal.h"
+#include "design/SolarSchemeContext.h"
+#include "design/SolarSchemeRecords.h"
+#include "design/SolarUsingWaterEquitmentInfo.h"
+#include "model/ConstructType.h"
+#include "model/Geometry.h"
+#include "model/SolarParam.h"
+
+// Told when the hot-water user groups change. The program owns listeners;
+// the scheme control only keeps pointers to them.
+class KELVARN_API ListenerUsingWater
+{
+public:
+    virtual void OnUsingWaterChanged() = 0;
+
+protected:
+    ListenerUsingWater() = default;
+    ListenerUsingWater(const ListenerUsingWater&) = default;
+    ListenerUsingWater& operator=(const ListenerUsingWater&) = default;
+    ~ListenerUsingWater() = default;
+};
+
+// Told when the collector area or the collector arrays change.
+class KELVARN_API ListernerCollect
+{
+public:
+    virtual void OnCollectChanged() = 0;
+
+protected:
+    ListernerCollect() = default;
+    ListernerCollect(const ListernerCollect&) = default;
+    ListernerCollect& operator=(const ListernerCollect&) = default;
+    ~ListernerCollect() = default;
+};
+
+// The design wizard's state and its way into the project: the scheme, the
+// user groups, the chosen collector, tank, pipe and pump types, the
+// auxiliary heater and the collector layout. SetToProject writes it into
+// the application's system, hot-water use and design building.
 class KELVARN_API CSolarSchemeControl
 {
 public:
-    CSolarSchemeControl() = default;
+    CSolarSchemeControl();
+
+    // Hours of water use, one flag per clock hour (the kernel does not read
+    // them).
+    std::array<int, 24> HourFlags{};
+    // Hourly draw profile, percent of the day's volume per clock hour.
+    std::array<double, 24> HourPercent{};
+
+    CSolarSchemeContext* GetSchemeContext() { return &SchemeContext; }
+    const CSolarSchemeContext* GetSchemeContext() const { return &SchemeContext; }
+    void SetSchemeContext(const CSolarSchemeContext& context) { SchemeContext = context; }
+
+    std::list<CSolarUsingWaterEquitmentInfo>& GetUsingWaterEquitmentInfos() { return UsingWaterInfos; }
+    const std::list<CSolarUsingWaterEquitmentInfo>& GetUsingWaterEquitmentInfos() const { return UsingWaterInfos; }
+    // Replaces the user groups, then notifies the using-water listeners
+    // when IsUpdateEveryStep.
+    void SetUsingWaterEquitmentInfos(const std::list<CSolarUsingWaterEquitmentInfo>& infos);
+    // Leaves the user groups as they are.
+    void ClearUsingWaterEquitmentInfos() {}
+    QString GetUsingWaterFeatures() const { return UsingWaterFeatures; }
+    void SetUsingWaterFeatures(const QString& features) { UsingWaterFeatures = features; }
+    // Use temperature of the first user group; 50 without any.
+    double GetUsingWaterTemperature() const; // degC
+
+    double GetCollectAreaRecommend() const { return CollectAreaRecommend; } // m2
+    // Stores the area, then notifies the collector listeners when
+    // IsUpdateEveryStep.
+    void SetCollectAreaRecommend(double area);
+    double GetSolarFractionDesign() const { return SolarFractionDesign; }
+    void SetSolarFractionDesign(double fraction) { SolarFractionDesign = fraction; }
+    double GetLossFractionDesign() const { return LossFractionDesign; }
+    void SetLossFractionDesign(double fraction) { LossFractionDesign = fraction; }
+    bool IsUpdateEveryStep() const { return UpdateEveryStep; }
+    void SetUpdateEveryStepValue(bool value) { UpdateEveryStep = value; }
+
+    const ConstructTypeCollect& GetConstructTypeCollect() const { return TypeCollect; }
+    void SetConstructTypeCollect(const ConstructTypeCollect& type) { TypeCollect = type; }
+    CSolarCollectAreaRecommendInfo& GetCollectAreaRecommendInfo() { return CollectAreaRecommendInfo; }
+
+    const ConstructTypeWaterPipe& GetConstructTypeWaterPipeGongRe() const { return TypeWaterPipeGongRe; }
+    void SetConstructTypeWaterPipeGongRe(const ConstructTypeWaterPipe& type) { TypeWaterPipeGongRe = type; }
+    const ConstructTypeWaterPipe& GetConstructTypeWaterPipeJiRe() const { return TypeWaterPipeJiRe; }
+    void SetConstructTypeWaterPipeJiRe(const ConstructTypeWaterPipe& type) { TypeWaterPipeJiRe = type; }
+    PersonDesignPipeDiameter GetPipeDiameterTableGongRe() const { return PipeDiameterGongRe; }
+    void SetPipeDiameterTableGongRe(const PersonDesignPipeDiameter& value) { PipeDiameterGongRe = value; }
+    PersonDesignPipeDiameter GetPipeDiameterTableJiRe() const { return PipeDiameterJiRe; }
+    void SetPipeDiameterTableJiRe(const PersonDesignPipeDiameter& value) { PipeDiameterJiRe = value; }
+
+    const ConstructTypeWaterTank& GetWaterTank() const { return WaterTank; }
+    void SetWaterTank(const ConstructTypeWaterTank& tank) { WaterTank = tank; }
+    EnergyStruct GetAssistHeatEnergy() const { return AssistHeatEnergy; }
+    void SetAssistHeatEnergy(const EnergyStruct& energy) { AssistHeatEnergy = energy; }
+    double GetAssistHeatPower() const { return AssistHeatPower; } // kW
+    void SetAssistHeatPower(double power) { AssistHeatPower = power; }
+
+    // Replaces the array sizes (rows, then collectors per row, pair by
+    // pair), then notifies the collector listeners when IsUpdateEveryStep.
+    void SetCollectorArray(const std::list<int>& arrays);
+    const StructCollectorUseInfo& GetCollectorUseInfo() const { return CollectorUseInfo; }
+    void SetCollectorUseInfo(const StructCollectorUseInfo& info) { CollectorUseInfo = info; }
+    const RoofInfo& GetRoofInfo() const { return m_RoofInfo; }
+    void SetRoofInfo(const RoofInfo& info) { m_RoofInfo = info; }
+    double GetRatioValue() const { return RatioValue; } // L per m2 of collector
+    void SetRatioValue(double value) { RatioValue = value; }
+
+    const ConstructTypeWaterPump& GetTypeWaterPumpJiRe() const { return TypeWaterPumpJiRe; }
+    void SetTypeWaterPumpJiRe(const ConstructTypeWaterPump& type) { TypeWaterPumpJiRe = type; }
+    const ConstructTypeWaterPump& GetTypeWaterPumpGongRe() const { return TypeWaterPumpGongRe; }
+    void SetTypeWaterPumpGongRe(const ConstructTypeWaterPump& type) { TypeWaterPumpGongRe = type; }
+
+    const SelectInfoParamSet& GetSelectInfoParamSet() const { return SelectInfo; }
+    void SetSelectInfoParamSet(const SelectInfoParamSet& info) { SelectInfo = info; }
+
+    // The shading days; an empty list is first filled with the spring and
+    // the autumn equinox at 09:00.
+    const std::list<ShelterConsiderDay>& GetShelterConsiderDays();
+    void SetShelterConsiderDays(const std::list<ShelterConsiderDay>& days) { ShelterConsiderDays = days; }
+
+    // Listeners are not owned. Del removes the first entry of the pointer.
+    void AddUsingWaterListenner(ListenerUsingWater* listener) { UsingWaterListeners.push_back(listener); }
+    void DelUsingWaterListenner(ListenerUsingWater* listener);
+    void AddCollectListenner(ListernerCollect* listener) { CollectListeners.push_back(listener); }
+
+    // Takes a scheme of the library into the wizard state (not the scheme
+    // context itself, which the caller sets beside it).
+    void LoadFromContext(const CSolarSchemeContext& context);
+
+    // Writes the design into the project: system template, hot-water use,
+    // component types and parameters, then the building. Stops, leaving
+    // the project as it was, when the template cannot be read ("读取系统模板
+    // 失败: " and the path). False also when the building file cannot be
+    // read; the system has been written then, the building is left as it
+    // was.
+    bool SetToProject();
+    // Loads the scheme's template into the system and copies the scheme
+    // context there. On failure shows "读取系统模板失败: " + path, returns
+    // false and changes nothing.
+    bool SetSystem();
+    // The project's hot-water use becomes one span of the whole year.
+    void SetUserDemand();
+    void SetConstructCollectParam();
+    void SetConstructPipeParm();
+    void SetConstructPumpParm();
+
+    // Replace the design building by the scheme's building file
+    // ("BuildModel/" + FileNameBuildModel) or by a gbXML file, then lay the
+    // collectors out. On a file that cannot be read they show
+    // "读取建筑模型失败: " + path, return false and leave the building as it
+    // was. (Defined in SolarSchemeControlBuild.cpp.)
+    bool ReadXmlBuildToProject();
+    bool ReadGbXmlBuildToProject(const QString& path);
+
+    // Lays CollectorUseInfo's number of collectors out on the roof
+    // rectangles of the design building, higher and larger roofs first.
+    // The text is not used.
+    void LoadSolarCollectorModel(const QString& unused);
+    // Replaces the design building by the RoofInfo cuboid and puts rows of
+    // collectors (CollectorArrays) on it from origin.
+    void LoadSolarCollectorModel(const SPoint& origin);
+
+private:
+    void Init();
+    void _NotifyUsingWater();
+    void _NotifyCollect();
+
+    std::list<ListenerUsingWater*> UsingWaterListeners;
+    std::list<ListernerCollect*> CollectListeners;
+    CSolarSchemeContext SchemeContext;
+    std::list<CSolarUsingWaterEquitmentInfo> UsingWaterInfos;
+    ConstructTypeCollect TypeCollect;
+    CSolarCollectAreaRecommendInfo CollectAreaRecommendInfo;
+    double RatioValue = 40.0;          // L per m2 of collector
+    double SolarFractionDesign = 0.5;  // fraction
+    double LossFractionDesign = 0.3;   // fraction
+    double CollectAreaRecommend = 0.0; // m2
+    PersonDesignPipeDiameter PipeDiameterGongRe;
+    ConstructTypeWaterPipe TypeWaterPipeGongRe;
+    PersonDesignPipeDiameter PipeDiameterJiRe;
+    ConstructTypeWaterTank WaterTank;
+    ConstructTypeWaterPipe TypeWaterPipeJiRe;
+    EnergyStruct AssistHeatEnergy;
+    double AssistHeatPower = 0.0; // kW
+    std::list<int> CollectorArrays;
+    SelectInfoParamSet SelectInfo;
+    std::list<ShelterConsiderDay> ShelterConsiderDays;
+    RoofInfo m_RoofInfo;
+    StructCollectorUseInfo CollectorUseInfo;
+    bool UpdateEveryStep = false;
+    ConstructTypeWaterPump TypeWaterPumpJiRe;
+    ConstructTypeWaterPump TypeWaterPumpGongRe;
+    QString UsingWaterFeatures;
 };
