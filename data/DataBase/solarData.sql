@@ -636,8 +636,8 @@ INSERT INTO "公称直径与计算内径对照表" ("ID", "公称直径", "计�
 -- * 水箱容积: Qrd rounded up to 100 L (one day's demand); 水箱高度: a
 --   cylinder as high as it is wide;
 -- * 辅助加热功率: the mean hourly heat Qrd·Cw·(60 - 15)/T (T the hours of
---   use of Table 5.1.1-1), the least GB 50015-2003 5.3.3 allows for a
---   storage heater, rounded up to 1 kW;
+--   use of Table 5.1.1-1), the floor GB 50015-2003 sets for the design
+--   heat supply Qg of a storage water heater, rounded up to 1 kW;
 -- * pipe sizes: the smallest size of 公称直径与计算内径对照表 within its
 --   velocity limit, for the collector flow 0.015 kg/(s m2) × Ac and for the
 --   supply flow qg of the simultaneous-outflow method (Kh and αc tables
