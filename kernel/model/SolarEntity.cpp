@@ -1,6 +1,7 @@
 #include "model/SolarEntity.h"
 
 #include "model/ConstructType.h"
+#include "model/SolarConstruct.h"
 
 CSolarEntity::CSolarEntity(const CSolarEntity& other)
     : m_EntityID(other.m_EntityID), m_pConstruct(other.m_pConstruct), m_pType(other.m_pType)
@@ -38,4 +39,11 @@ void CSolarEntity::SetType(ConstructType* type)
     if (m_pType)
         m_pType->DelRef();
     m_pType = type;
+}
+
+void CSolarEntity::SetContruct(CSolarConstruct* construct)
+{
+    m_pConstruct = construct;
+    if (construct)
+        construct->_AddEntity(this);
 }

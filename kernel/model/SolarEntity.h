@@ -24,6 +24,9 @@ public:
     CSolarConstruct* GetConstruct() const { return m_pConstruct; }
     ConstructType* GetConstructType() const { return m_pType; }
 
+    // Stores the component and appends this entity to the component's
+    // entity list. A null component is stored and listed nowhere.
+    void SetContruct(CSolarConstruct* construct);
     // Stores the component pointer only.
     void _SetContruct(CSolarConstruct* construct) { m_pConstruct = construct; }
 

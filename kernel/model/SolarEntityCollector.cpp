@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ConstructType.h"
+#include "model/SolarConstructCollect.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ CSolarEntityCollector::CSolarEntityCollector(const SPoint& center)
 ConstructTypeCollect* CSolarEntityCollector::GetCollectType() const
 {
     return dynamic_cast<ConstructTypeCollect*>(m_pType);
+}
+
+CSolarConstructCollect* CSolarEntityCollector::GetCollectConstruct() const
+{
+    return dynamic_cast<CSolarConstructCollect*>(m_pConstruct);
 }
 
 SVector CSolarEntityCollector::GetNormal() const

@@ -6,6 +6,7 @@
 #include "model/Geometry.h"
 #include "model/SolarEntity.h"
 
+class CSolarConstructCollect;
 class ConstructTypeCollect;
 
 // One collector panel on a roof. The centre is the middle of the panel's
@@ -29,6 +30,8 @@ public:
 
     // The type if it is a collector catalogue type, else null.
     ConstructTypeCollect* GetCollectType() const;
+    // The component if it is a collector component, else null.
+    CSolarConstructCollect* GetCollectConstruct() const;
 
     // Unit normal of the panel's face.
     SVector GetNormal() const;

@@ -1,4 +1,6 @@
 #include "model/ConstructType.h"
+#include "model/SolarConstructCollect.h"
+#include "model/SolarConstructWaterTank.h"
 #include "model/SolarEntityCollector.h"
 #include "model/SolarEntityRoof.h"
 #include "model/SolarEntityWall.h"
@@ -178,6 +180,40 @@ TEST(SolarEntity, CollectTypeOnlyForCollectorTypes)
         EXPECT_EQ(collector.GetCollectType(), nullptr);
     }
     EXPECT_EQ(tank.RefCount, 0);
+}
+
+TEST(SolarEntity, SetContructListsTheEntityWithItsComponent)
+{
+    CSolarConstructCollect collect;
+    CSolarEntityCollector first(SPoint(0, 0, 0));
+    CSolarEntityCollector second(SPoint(1, 0, 0));
+    first.SetContruct(&collect);
+    second.SetContruct(&collect);
+    EXPECT_EQ(first.GetConstruct(), &collect);
+    EXPECT_EQ(first.GetCollectConstruct(), &collect);
+    const std::list<CSolarEntity*> expected{&first, &second};
+    EXPECT_EQ(collect.GetEntities(), expected);
+
+    // _SetContruct stores the pointer without listing the entity.
+    CSolarEntityCollector third(SPoint(2, 0, 0));
+    third._SetContruct(&collect);
+    EXPECT_EQ(third.GetConstruct(), &collect);
+    EXPECT_EQ(collect.GetEntities().size(), 2u);
+
+    // A null component is stored and listed nowhere.
+    first.SetContruct(nullptr);
+    EXPECT_EQ(first.GetConstruct(), nullptr);
+    EXPECT_EQ(first.GetCollectConstruct(), nullptr);
+}
+
+TEST(SolarEntity, CollectConstructOnlyForCollectorComponents)
+{
+    CSolarConstructWaterTank tank;
+    CSolarEntityCollector collector(SPoint(0, 0, 0));
+    collector.SetContruct(&tank);
+    EXPECT_EQ(collector.GetConstruct(), &tank);
+    EXPECT_EQ(collector.GetCollectConstruct(), nullptr);
+    EXPECT_EQ(tank.GetEntities().size(), 1u);
 }
 
 TEST(SolarEntityWall, CornersAndExtent)
