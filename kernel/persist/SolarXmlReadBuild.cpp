@@ -10,7 +10,6 @@
 #include "model/SolarEntityWall.h"
 #include "model/SolarEntityWindow.h"
 #include "persist/PropExchangeXML.h"
-#include "platform/MessageHook.h"
 
 using namespace Qt::StringLiterals;
 
@@ -318,7 +317,6 @@ int ReadXmlBuildFile(const QString& path, CSolarBuilding* building)
     if (!xml.LoadFromFile(path, 1))
         return 0;
     if (xml.GetElementName() != u"Model"_s) {
-        ShowMessage(u"文件不是建筑模型文件: "_s + path, MessageButtons::Ok, MessageIcon::Error);
         xml.Release();
         return 0;
     }
@@ -359,7 +357,6 @@ int ReadGbXmlBuildFile(const QString& path, CSolarBuilding* building)
     if (!xml.LoadFromFile(path, 1))
         return 0;
     if (xml.GetElementName() != u"gbXML"_s) {
-        ShowMessage(u"文件不是gbXML文件: "_s + path, MessageButtons::Ok, MessageIcon::Error);
         xml.Release();
         return 0;
     }

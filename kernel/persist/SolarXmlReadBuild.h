@@ -9,7 +9,8 @@ class CSolarBuilding;
 // Readers of building files into a design building: walls, windows, roof
 // faces and the roof rectangles that can take collectors (CRoofHostInfo).
 // A missing file, a file that cannot be parsed (reported by the XML
-// exchange) and a file of another kind leave the building unchanged.
+// exchange) and a file of another kind (another root element) leave the
+// building unchanged and give 0.
 
 // The kernel's own building file, root element "Model", in millimetres.
 // The building is cleared first when the file holds at least one wall.
