@@ -167,6 +167,43 @@ public:
     // collectors (CollectorArrays) on it from origin.
     void LoadSolarCollectorModel(const SPoint& origin);
 
+    // Design formulas (defined in SolarSchemeControlDesign.cpp). Where a
+    // design table cannot be read (or is empty) they show "read data
+    // failed", set *ok to false and give 0.
+
+    // Daily hot water of the groups: sum of QuotaLow x PeoplePerDoor x
+    // DoorCount.
+    double _CalcQrdFromEquitmentInfos(
+        const std::list<CSolarUsingWaterEquitmentInfo>& infos) const; // L/day
+    // The same for the control's own user groups.
+    double CalcQrdFromEquitmentInfos() const; // L/day
+    // Load equivalents of all user groups.
+    double CalNg() const;
+    // Probability of simultaneous outflow U (fraction) from the groups' U0
+    // and the ac table: 0 without equivalents, 1 for at most one.
+    double CalcU(bool* ok = nullptr) const;
+    // Design flow of the supply pipe, 0.2 U Ng.
+    double CalcQg(bool* ok = nullptr) const; // L/s
+
+    // Fills the twelve months of CollectAreaRecommendInfo for a collector
+    // surface of tilt and azimuth (degrees, south 0, west positive). A month
+    // without radiation, with an efficiency not above 0 or a loss fraction
+    // of 1 or more gets area 0 and false in *computable. True when every
+    // month could be sized.
+    bool CalcCollectAreaRecommendInfo(double tilt, double azimuth,
+                                      std::array<bool, 12>* computable = nullptr);
+    // The nominal size of the design database's pipe table for a flow
+    // q (L/s). False, with an empty row, when the table cannot be read.
+    bool CalcBestPipeDiameter(double q, PipeDiameterTable::Rel& rel) const;
+    // Hazen-Williams coefficient of a pipe material (a pipe type's
+    // StrPipeMaterial); the "默认" row's for a material no row names.
+    double GetPipeMaterialCh(const QString& material) const;
+    // Hydraulic gradient i (kPa/m) of flow q (m3/s) in a pipe of inner
+    // diameter d (m) with coefficient C; 0 when C, d or q is not above 0.
+    static double CountHydraulicGradient(double C, double d, double q);
+    // Friction head (m) of that pipe over a length L (m).
+    static double CountLift(double C, double d, double q, double L);
+
 private:
     void Init();
     void _NotifyUsingWater();
