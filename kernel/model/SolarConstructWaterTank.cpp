@@ -29,7 +29,7 @@ CSolarConstruct* CSolarConstructWaterTank::GetPreLoadConnect() const
 
 SolarSimulationResultTemplate<SolarSimulationResultWaterLayer>* CSolarConstructWaterTank::GetSimulateResult(int layer)
 {
-    SolarSimulationEquationLayer* equation = m_Equation.GetEquation(layer);
+    SolarSimulationEquationWaterTankLayer* equation = m_Equation.GetEquation(layer);
     return equation ? equation->GetSimulateResult() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/ConstructType.h"
 #include "model/SolarConstruct.h"
-#include "simulation/SolarSimulationEquation.h"
+#include "simulation/SolarSimulationEquationTank.h"
 
 class CSolarConstructWaterPipe;
 

@@ -1,6 +1,7 @@
 #include "simulation/SolarSimulationResult.h"
 
 #include "model/SolarCalendar.h"
+#include "model/SolarParam.h"
 
 // ---------------------------------------------------------------- base
 
@@ -161,6 +162,7 @@ void SolarSimulationResultTotal::Accumulate(const SolarSimulationResultTotal& ot
     HeatLoadSatisfyTemperature += other.HeatLoadSatisfyTemperature;
     HeatLoadSatisfyEnergy += other.HeatLoadSatisfyEnergy;
     HeatOther += other.HeatOther;
+    HeatLoadUnmet += other.HeatLoadUnmet;
 }
 
 void SolarSimulationResultTotal::Init()
@@ -177,6 +179,81 @@ void SolarSimulationResultTotal::Init()
     HeatLoadSatisfyTemperature = 0.0;
     HeatLoadSatisfyEnergy = 0.0;
     HeatOther = 0.0;
+    HeatLoadUnmet = 0.0;
+}
+
+// ---------------------------------------------------------------- figures of a total
+
+namespace {
+
+// MJ of useful heat per unit of energy e; 0 for an energy that gives none.
+double UsefulHeatPerUnit(const EnergyStruct& e)
+{
+    return (e.EnergyHeatValue > 0.0001 && e.Efficiency > 0.0001) ? e.EnergyHeatValue * e.Efficiency : 0.0;
+}
+
+// CO2 (kg) of heat (J) of useful heat from energy e: the units burnt times
+// the energy's carbon factor, as CO2.
+double Co2OfHeat(double heat, const EnergyStruct& e)
+{
+    const double perUnit = UsefulHeatPerUnit(e);
+    return perUnit > 0.0 ? heat / 1000000.0 / perUnit * e.FCo2 * 44.0 / 12.0 : 0.0;
+}
+
+// Cost of heat (J) of useful heat from energy e.
+double CostOfHeat(double heat, const EnergyStruct& e)
+{
+    const double perUnit = UsefulHeatPerUnit(e);
+    return perUnit > 0.0 ? heat / 1000000.0 / perUnit * e.EnergyPrice : 0.0;
+}
+
+} // namespace
+
+double SolarSimulationResultTotal::GetHeatDelivered() const
+{
+    return HeatLoad - HeatLoadUnmet;
+}
+
+double SolarSimulationResultTotal::GetHeatSave() const
+{
+    return GetHeatDelivered() - HeatAssist;
+}
+
+double SolarSimulationResultTotal::CalSolarFraction() const
+{
+    const double delivered = GetHeatDelivered();
+    const double solar = delivered - HeatAssist;
+    return (delivered > 0.0 && solar > 0.0) ? solar / delivered : 0.0;
+}
+
+double SolarSimulationResultTotal::CalLoadSatisfyFractionTemperature() const
+{
+    return HeatLoad > 0.0 ? HeatLoadSatisfyTemperature / HeatLoad : 0.0;
+}
+
+double SolarSimulationResultTotal::CalLoadSatisfyFractionEnergy() const
+{
+    return HeatLoad > 0.0 ? HeatLoadSatisfyEnergy / HeatLoad : 0.0;
+}
+
+double SolarSimulationResultTotal::GetCostEnergy(const EnergyStruct& e) const
+{
+    return CostOfHeat(HeatLoad, e);
+}
+
+double SolarSimulationResultTotal::GetCostSolar(const EnergyStruct& /*e1*/, const EnergyStruct& e2) const
+{
+    return CostOfHeat(HeatOther + HeatAssist, e2);
+}
+
+double SolarSimulationResultTotal::GetQco2Energy(const EnergyStruct& e) const
+{
+    return Co2OfHeat(HeatLoad, e);
+}
+
+double SolarSimulationResultTotal::GetQco2Solar(const EnergyStruct& e1, const EnergyStruct& e2) const
+{
+    return Co2OfHeat(HeatOther, e1) + Co2OfHeat(HeatAssist, e2);
 }
 
 // ---------------------------------------------------------------- tables

@@ -5,6 +5,8 @@
 
 #include "KelvarnGlobal.h"
 
+struct EnergyStruct;
+
 // Hourly result records of the simulation and the 8760-hour tables that
 // hold them. Temperatures in degC, energies in J, radiation in W/m2, water
 // levels in m, times in seconds unless a member says hours.
@@ -189,6 +191,31 @@ public:
     double GetHeatLoad() const { return HeatLoad; }
     double GetHeatAssist() const { return HeatAssist; }
     double GetHeatLoadSatisfyEnergy() const { return HeatLoadSatisfyEnergy; }
+    double GetHeatLoadSatisfyTemperature() const { return HeatLoadSatisfyTemperature; }
+    double GetHeatLoadUnmet() const { return HeatLoadUnmet; }
+
+    // Demand actually met: HeatLoad - HeatLoadUnmet.
+    double GetHeatDelivered() const;
+    // Conventional heat replaced by solar heat: the demand met less the
+    // auxiliary heat.
+    double GetHeatSave() const;
+    // Solar share of the demand met; 0 when nothing was met or the
+    // auxiliary heat covered all of it.
+    double CalSolarFraction() const;
+    // HeatLoadSatisfyTemperature / HeatLoad; 0 without demand.
+    double CalLoadSatisfyFractionTemperature() const;
+    // HeatLoadSatisfyEnergy / HeatLoad; 0 without demand.
+    double CalLoadSatisfyFractionEnergy() const;
+    // Cost of covering the whole demand with energy e.
+    double GetCostEnergy(const EnergyStruct& e) const;
+    // Cost of the auxiliary (and other purchased) heat with energy e2; e1
+    // is not used.
+    double GetCostSolar(const EnergyStruct& e1, const EnergyStruct& e2) const;
+    // CO2 (kg) of covering the whole demand with energy e.
+    double GetQco2Energy(const EnergyStruct& e) const;
+    // CO2 (kg) of the other purchased heat with e1 and the auxiliary heat
+    // with e2.
+    double GetQco2Solar(const EnergyStruct& e1, const EnergyStruct& e2) const;
 
     double HeatCollectAbsorb = 0.0;          // solar heat absorbed by the collector
     double HeatTankGain = 0.0;               // brought into the tank by the collector loop
@@ -201,6 +228,7 @@ public:
     double HeatLoadSatisfyTemperature = 0.0; // demand met because the supply was hot enough
     double HeatLoadSatisfyEnergy = 0.0;      // heat actually delivered to the users
     double HeatOther = 0.0;                  // further purchased heat; no control writes it
+    double HeatLoadUnmet = 0.0;              // demand not met: HeatLoad less the heat delivered, 0..HeatLoad an hour
 };
 
 // Interface of an 8760-hour table. By itself it holds nothing: the queries

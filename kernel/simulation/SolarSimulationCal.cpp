@@ -1,0 +1,124 @@
+#include "simulation/SolarSimulationCal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/SolarApplication.h"
+#include "model/SolarCalendar.h"
+#include "model/SolarConstructCollect.h"
+#include "platform/MessageHook.h"
+#include "simulation/SolarSimulationSystemControl.h"
+#include "simulation/SolarSimulationUtil.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Clears a flag when the scope ends.
+class RunningGuard
+{
+public:
+    explicit RunningGuard(std::atomic<bool>& flag) : m_flag(flag) {}
+    ~RunningGuard() { m_flag.store(false); }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+
+private:
+    std::atomic<bool>& m_flag;
+};
+
+} // namespace
+
+SolarSimulationCal::SolarSimulationCal()
+    : m_pTotal(std::make_unique<SolarSimulationResultTemplate<SolarSimulationResultTotal>>())
+{
+}
+
+SolarSimulationCal::~SolarSimulationCal() = default;
+
+void SolarSimulationCal::Dirty()
+{
+    m_Generation.fetch_add(1);
+}
+
+bool SolarSimulationCal::IsResultValid() const
+{
+    return m_ValidGeneration.load() == m_Generation.load();
+}
+
+void SolarSimulationCal::RunSimulationCalculation()
+{
+    if (IsResultValid())
+        return;
+    bool idle = false;
+    if (!m_Running.compare_exchange_strong(idle, true))
+        return;
+    RunningGuard guard(m_Running);
+    // An edit during the run moves the generation on: the results of this
+    // run then stay not current.
+    const std::uint64_t generation = m_Generation.load();
+    if (_Run())
+        m_ValidGeneration.store(generation);
+}
+
+bool SolarSimulationCal::_Run()
+{
+    Step = 1;
+    SolarSimulationSystemControl::LoadFromProject();
+    SolarSimulationUtil* clock = SolarSimulationUtil::GetSingletonPtr();
+    SolarSimulationSystemControl* control = SolarSimulationSystemControl::GetSingletonPtr();
+    if (!control) {
+        ShowMessage(u"系统不支持!"_s);
+        return false;
+    }
+    // The control has a collector to simulate (LoadFromProject checked).
+    const double area = GetSolarApplication()->GetSolarSystem()->FindContructCollect().front()->GetParam_Area_UserDefined();
+    if (!(std::isfinite(area) && area > 0.0)) {
+        ShowMessage(u"集热器面积为零，无法计算!"_s);
+        return false;
+    }
+
+    control->SetResultTotalPtr(m_pTotal.get());
+    clock->Initialize();
+    control->Initialize();
+    Step = std::clamp(control->EstimateStepTimeSpan(), 1, 5);
+
+    int hour = 1;
+    int day = 1;
+    int elapsed = 0; // s of the year
+    for (int month = 1; month <= 12; ++month) {
+        clock->UpdateMonth(month);
+        const int days = GetDayOfMonth(month);
+        for (int d = 0; d < days; ++d) {
+            clock->UpdateDay(day);
+            for (int h = 0; h < 24; ++h) {
+                clock->UpdateHour(hour);
+                control->UpdateHour();
+                for (int second = 0; second < 3600; second += Step) {
+                    clock->SetCurTimeSecond(elapsed, Step);
+                    control->RunSimulationIterator();
+                    elapsed += Step;
+                }
+                control->NotifyEndHour();
+                ++hour;
+            }
+            if (Handle)
+                Handle();
+            ++day;
+        }
+    }
+
+    SolarSimulationResultTotal* year = m_pTotal->GetYearResult();
+    CalcEconomy(CalcInvestIncrease(), year, m_Economy);
+    return true;
+}
+
+double SolarSimulationCal::CalcInvestIncrease()
+{
+    return SolarCalcInvestIncrease(GetSolarApplication()->GetSolarSystem());
+}
+
+void SolarSimulationCal::CalcEconomy(double invest, SolarSimulationResultTotal* year, SolarEconomyResult& result)
+{
+    SolarCalcEconomy(invest, year->GetHeatSave(), GetSolarApplication()->Economic, result);
+}

@@ -1,0 +1,100 @@
+#include "simulation/SolarSimulationSystemControl2.h"
+
+#include "simulation/SolarSimulationUtil.h"
+
+namespace {
+
+using Layer = SolarSimulationEquationWaterTankLayer;
+
+SolarSimulationSystemControl1::SetPoints FromParam(const CSolarSystemControl::SystemParam2& p)
+{
+    SolarSimulationSystemControl1::SetPoints s;
+    s.RangeP1On = p.RangeP1On;
+    s.RangeP1Off = p.RangeP1Off;
+    s.HighCircleOverHeatOn = p.HighCircleOverHeatOn;
+    s.HighCircleOverHeatOff = p.HighCircleOverHeatOff;
+    s.M1TurnOn = p.M1TurnOn;
+    s.M1TurnOff = p.M1TurnOff;
+    s.TimeDelayM1 = p.TimeDelayM1;
+    s.AssistHeatTurnOn = p.AssistHeatTurnOn;
+    s.AssistHeatTurnOff = p.AssistHeatTurnOff;
+    s.WaterLevelMinRun = p.WaterLevelMinRun;
+    s.WaterLevelProtected = p.WaterLevelProtected;
+    s.WaterLevelMax = p.WaterLevelMax;
+    return s;
+}
+
+} // namespace
+
+const SolarSimulationSystemControl1::Layout& SolarSimulationSystemControl2::LayoutType1()
+{
+    static const Layout layout = [] {
+        Layout l;
+        l.SupplyPipes[0] = 3;
+        l.SupplyPipes[1] = 4;
+        l.SupplyPipes[2] = 5;
+        l.SupplyCount = 3;
+        l.ReturnPipes[0] = 1;
+        l.ReturnPipes[1] = 2;
+        l.ReturnCount = 2;
+        l.LoadPipes[0] = 7;
+        l.LoadPipes[1] = 8;
+        l.LoadCount = 2;
+        l.PenstockId = 15;
+        l.PumpCollectId = 17;
+        l.PumpLoadId = 18;
+        l.MakeUpIntoTank = false;
+        return l;
+    }();
+    return layout;
+}
+
+SolarSimulationSystemControl2::SolarSimulationSystemControl2(const CSolarSystemControl::SystemParam2& param)
+    : SolarSimulationSystemControl1(FromParam(param), LayoutType1())
+{
+}
+
+double SolarSimulationSystemControl2::_MakeUpMassFlow() const
+{
+    // The make-up water runs through the collector at the loop's flow.
+    return m_pClock->GetCollectFlow();
+}
+
+void SolarSimulationSystemControl2::_UpdateCollectorPump(double Tc, double Tb)
+{
+    // The loop circulates only in a tank filled above its maximum level.
+    if (!TankState.AboveMax) {
+        CollectorPumpOn = false;
+        return;
+    }
+    SolarSimulationSystemControl1::_UpdateCollectorPump(Tc, Tb);
+}
+
+void SolarSimulationSystemControl2::_ApplyLoops()
+{
+    // Pipes of the supply chain before the last one carry tank water only
+    // while the pump runs; the last one (which feeds the collector) and the
+    // return chain also carry the make-up water.
+    SolarSimulationEquationPipe* feed = m_PipeById[m_Layout.SupplyPipes[m_Layout.SupplyCount - 1]];
+    for (int i = 0; i + 1 < m_Layout.SupplyCount; ++i)
+        m_PipeById[m_Layout.SupplyPipes[i]]->GetFormula(1)->Active = CollectorPumpOn;
+
+    const bool flows = CollectorPumpOn || MakeUpOn;
+    Collector->GetFormula(1)->Active = flows;
+    feed->GetFormula(1)->Active = flows;
+    for (int i = 0; i < m_Layout.ReturnCount; ++i)
+        m_PipeById[m_Layout.ReturnPipes[i]]->GetFormula(1)->Active = flows;
+    if (!flows) {
+        for (Layer* layer = TankState.TopLayer; layer; layer = layer->GetNextEqu()) {
+            layer->GetFormula(Layer::TermCollectIn)->Active = false;
+            layer->GetFormula(Layer::TermCollectDown)->Active = false;
+        }
+        return;
+    }
+    const SolarSimulationEquationPipe* beforeFeed =
+        m_Layout.SupplyCount > 1 ? m_PipeById[m_Layout.SupplyPipes[m_Layout.SupplyCount - 2]] : nullptr;
+    feed->GetFormula(1)->Source = (CollectorPumpOn && beforeFeed) ? beforeFeed->GetTprePtr()
+                                  : CollectorPumpOn                ? TankState.BottomLayer->GetTprePtr()
+                                                                   : m_pClock->GetTempPtrWaterTap();
+    TankState.InletLayer = SelectInletLayer(TankState, *TempCollector, Layer::TermCollectIn, Layer::TermCollectDown);
+}
