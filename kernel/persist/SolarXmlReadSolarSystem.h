@@ -5,6 +5,7 @@
 #include <list>
 
 #include "KelvarnGlobal.h"
+#include "model/ContructGraph.h"
 
 class CPropDataExchange;
 class CSolarConstruct;
@@ -67,9 +68,11 @@ private:
     // Turns the recorded ids into component pointers.
     void ForSetPreConstruct();
 
-    // Reads what every component element carries (id, name, loop, figure,
-    // label box) into construct and queues it for the system.
-    void _ReadCommon(CPropDataExchange* section, CSolarConstruct* construct, bool hasCircle);
+    // Reads id, name and loop of a component element into construct,
+    // queues it for the system and returns the figure's outline and handles.
+    ContructGraph _ReadCommon(CPropDataExchange* section, CSolarConstruct* construct, bool hasCircle);
+    // Reads the label box into graph and gives construct the figure.
+    void _ReadLabel(CPropDataExchange* section, CSolarConstruct* construct, ContructGraph& graph);
     // The first read component with the id, or null.
     CSolarConstruct* _FindRead(int id) const;
     void _ClearPending();
