@@ -1,7 +1,5 @@
 #include "persist/SolarXmlSaveTesmroa.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <climits>
 
@@ -248,13 +246,6 @@ void RelinkCollectors(CSolarBuilding& building, CSolarSystem& system)
     }
 }
 
-template <class T>
-void SwapTable(ContructTypeTable<T>& live, ContructTypeTable<T>& loaded, std::list<T>& old)
-{
-    old.swap(live);
-    live.swap(loaded);
-}
-
 // Nodes of the lists are swapped, never copied, so the loaded components'
 // links into the loaded tables stay valid. Old components are destroyed
 // only after the model that points to them and to the old tables is gone.
@@ -300,6 +291,10 @@ void PutInPlace(CSolarApplication& app, const CSolarParam& param, CSolarSystem& 
 
     for (CSolarConstruct* construct : oldConstructs)
         delete construct;
+
+    // The component results went with the old components: the totals of
+    // the last run no longer belong to the project.
+    app.GetSimulationCal()->Dirty();
 }
 
 } // namespace
