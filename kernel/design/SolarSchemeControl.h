@@ -15,6 +15,8 @@
 
 // Told when the hot-water user groups change. The program owns listeners;
 // the scheme control only keeps pointers to them.
+class CSolarBuilding;
+
 class KELVARN_API ListenerUsingWater
 {
 public:
@@ -179,6 +181,9 @@ public:
     double CalcQrdFromEquitmentInfos() const; // L/day
     // Load equivalents of all user groups.
     double CalNg() const;
+    // Mean outflow probability U0 (percent) of the user groups, their own
+    // U0 weighted by their equivalents; 0 without equivalents.
+    double CalcU0(bool* ok = nullptr) const;
     // Probability of simultaneous outflow U (fraction) from the groups' U0
     // and the ac table: 0 without equivalents, 1 for at most one.
     double CalcU(bool* ok = nullptr) const;
@@ -186,7 +191,8 @@ public:
     double CalcQg(bool* ok = nullptr) const; // L/s
 
     // Fills the twelve months of CollectAreaRecommendInfo for a collector
-    // surface of tilt and azimuth (degrees, south 0, west positive). A month
+    // surface of tilt and azimuth (degrees, as SetSurfacesInfoDeg of the sun
+    // model takes them; the sun model's own surface is not used). A month
     // without radiation, with an efficiency not above 0 or a loss fraction
     // of 1 or more gets area 0 and false in *computable. True when every
     // month could be sized.
@@ -206,6 +212,10 @@ public:
 
 private:
     void Init();
+    // Reads the scheme's building file into building; shows the failure.
+    bool _ReadSchemeBuilding(CSolarBuilding& building) const;
+    // Makes building the design building and lays the collectors out.
+    void _SetBuildingToProject(const CSolarBuilding& building);
     void _NotifyUsingWater();
     void _NotifyCollect();
 

@@ -50,43 +50,49 @@ double CSolarSchemeControl::CalNg() const
     return ng;
 }
 
-// Simultaneous-outflow method of GB 50015-2003, 3.6.4 and 3.6.5: U0 of each
-// group from its Kh, the groups' U0 weighted by their equivalents, ac from
-// the table by U0, then U from ac and Ng.
-double CSolarSchemeControl::CalcU(bool* ok) const
+// Mean outflow probability of branches of different U0, GB 50015-2003
+// formula 3.6.5: U0 = sum(U0i Ngi) / sum(Ngi), each U0i from the group's Kh
+// (3.6.4-1, GetU0).
+double CSolarSchemeControl::CalcU0(bool* ok) const
 {
     SetOk(ok, true);
-    if (UsingWaterInfos.empty())
+    const double ng = CalNg();
+    if (UsingWaterInfos.empty() || !(ng > 0.0))
         return 0.0;
-
-    double ng = 0.0;
-    for (const CSolarUsingWaterEquitmentInfo& info : UsingWaterInfos)
-        ng += info.GetKhPerDoor() * info.DoorCount;
-    // At most one equivalent needs neither table: U is 0 or 1.
-    if (ng <= 1.0)
-        return SolarDesign::SimultaneousOutflowProbability(ng, 0.0);
-
-    CSolarDataAdoCity* ado = GetSolarApplication()->GetAdoCity();
     // Each group's GetU0 reads the Kh table itself; an unreadable or empty
     // table is a failure here rather than a U0 of 0.
     KhTable khTable;
-    if (!ado->GetKnTableHouse(khTable) || khTable.Points.empty()) {
+    if (!GetSolarApplication()->GetAdoCity()->GetKnTableHouse(khTable) || khTable.Points.empty()) {
         SayReadDataFailed();
         SetOk(ok, false);
         return 0.0;
     }
-    double u0 = 0.0; // percent
-    if (UsingWaterInfos.size() == 1) {
-        u0 = UsingWaterInfos.front().GetU0();
-    } else {
-        double weighted = 0.0;
-        for (const CSolarUsingWaterEquitmentInfo& info : UsingWaterInfos)
-            weighted += info.GetKhPerDoor() * info.DoorCount * info.GetU0();
-        u0 = weighted / ng;
-    }
+    if (UsingWaterInfos.size() == 1)
+        return UsingWaterInfos.front().GetU0();
+    double weighted = 0.0;
+    for (const CSolarUsingWaterEquitmentInfo& info : UsingWaterInfos)
+        weighted += info.GetKhPerDoor() * info.DoorCount * info.GetU0();
+    return weighted / ng; // percent
+}
 
+// Simultaneous-outflow method of GB 50015-2003, 3.6.4: ac from the table by
+// U0, then U from ac and Ng.
+double CSolarSchemeControl::CalcU(bool* ok) const
+{
+    SetOk(ok, true);
+    const double ng = CalNg();
+    // At most one equivalent needs neither table: U is 0 or 1.
+    if (UsingWaterInfos.empty() || ng <= 1.0)
+        return SolarDesign::SimultaneousOutflowProbability(ng, 0.0);
+
+    bool read = true;
+    const double u0 = CalcU0(&read); // percent
+    if (!read) {
+        SetOk(ok, false);
+        return 0.0;
+    }
     U0_acTable acTable;
-    if (!ado->GetU0_acTable(acTable) || acTable.Points.empty()) {
+    if (!GetSolarApplication()->GetAdoCity()->GetU0_acTable(acTable) || acTable.Points.empty()) {
         SayReadDataFailed();
         SetOk(ok, false);
         return 0.0;
