@@ -1126,3 +1126,61 @@ TEST_F(ProjectFile, SavedLayoutOfTheSections)
     ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
     EXPECT_EQ(building->m_CollectArrays.back().Collectors.size(), 1u);
 }
+
+TEST_F(ProjectFile, DefaultBuildingKeepsItsStoreysAndNormals)
+{
+    CSolarApplication* app = GetSolarApplication();
+    LoadDefaultSolarModel(app->GetModel());
+    const CSolarModel before = *app->GetModel();
+    const QString path = Path(u"default.tmprj"_s);
+    ASSERT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(path));
+    const QString text = QString::fromUtf8(ReadBytes(path));
+    // 18 walls on each of three storeys, 6 windows per storey.
+    EXPECT_EQ(text.count(u"<Wall>"_s), 54);
+    EXPECT_EQ(text.count(u"<Window>"_s), 18);
+
+    ResetKernel();
+    ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
+    const std::list<CSolarEntityWall>& walls = app->GetModel()->GetDesignBuild()->m_Walls;
+    ASSERT_EQ(walls.size(), 54u);
+    auto expected = before.GetDesignBuild()->m_Walls.begin();
+    for (const CSolarEntityWall& wall : walls) {
+        EXPECT_EQ(wall.GetBaseElevation(), expected->GetBaseElevation());
+        EXPECT_EQ(wall.GetStartPointStored().z, 0.0);
+        // The outward normals the default building was built with.
+        EXPECT_NEAR(wall.GetNormal().x, expected->GetNormal().x, 1e-12);
+        EXPECT_NEAR(wall.GetNormal().y, expected->GetNormal().y, 1e-12);
+        EXPECT_EQ(wall.GetWindows().size(), expected->GetWindows().size());
+        ++expected;
+    }
+    EXPECT_EQ(Nth(walls, 18).GetBaseElevation(), 3300.0);
+}
+
+TEST_F(ProjectFile, MissingSectionsReadAsEmpty)
+{
+    BuildIntoApplication();
+    CSolarApplication* app = GetSolarApplication();
+    const CSolarParam before = *app->GetParam();
+    const QString path = Path(u"param only.tmprj"_s);
+    WriteBytes(path, "<?xml version=\"1.0\"?>\n<SaveTesmoraProject><Param><Weather><City>深圳</City></Weather>"
+                     "</Param></SaveTesmoraProject>\n");
+    ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
+
+    // Properties the file lacks keep their values; the hot-water use is
+    // always read anew.
+    EXPECT_EQ(app->Weather.City, u"深圳"_s);
+    EXPECT_EQ(app->Weather.Province, before.Weather.Province);
+    EXPECT_TRUE(app->Environment == before.Environment);
+    EXPECT_TRUE(app->Economic == before.Economic);
+    EXPECT_TRUE(app->UsingWater == CSolarParamUsingWater(DaySpanTable<UsingWaterDay>()));
+    // A missing System empties the components and the tables, a missing
+    // Model the design building; the scheme and the shelters stay.
+    CSolarSystem* system = app->GetSolarSystem();
+    EXPECT_TRUE(system->GetContructList()->empty());
+    EXPECT_TRUE(system->GetCollectTypes()->empty());
+    EXPECT_TRUE(system->GetWaterAssistHeatTypes()->empty());
+    EXPECT_EQ(system->GetSchemeContext()->SystemControl.GetType(), CSolarSystemControl::TypeSystem2);
+    EXPECT_TRUE(app->GetModel()->GetDesignBuild()->m_Walls.empty());
+    EXPECT_TRUE(app->GetModel()->GetDesignBuild()->m_Collectors.empty());
+    EXPECT_EQ(app->GetModel()->GetShelterBuilds().size(), 2u);
+}
