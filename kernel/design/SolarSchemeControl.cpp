@@ -214,8 +214,11 @@ void CSolarSchemeControl::LoadFromContext(const CSolarSchemeContext& context)
 
 bool CSolarSchemeControl::SetToProject()
 {
-    // The template comes first: when it cannot be read nothing else may
-    // change.
+    // Both files are read before anything changes: a template or a building
+    // that cannot be read leaves the project as it was.
+    CSolarBuilding building;
+    if (!_ReadSchemeBuilding(building))
+        return false;
     if (!SetSystem())
         return false;
     SetUserDemand();
@@ -223,7 +226,9 @@ bool CSolarSchemeControl::SetToProject()
     SetConstructPipeParm();
     SetConstructPumpParm();
     GetSolarApplication()->GetSimulationCal()->Dirty();
-    return ReadXmlBuildToProject();
+    // The collector layout needs the new components, so the building comes last.
+    _SetBuildingToProject(building);
+    return true;
 }
 
 bool CSolarSchemeControl::SetSystem()

@@ -49,18 +49,30 @@ void ShowReadFailure(const QString& path)
 
 } // namespace
 
-bool CSolarSchemeControl::ReadXmlBuildToProject()
+bool CSolarSchemeControl::_ReadSchemeBuilding(CSolarBuilding& building) const
 {
     const QString path = JoinPath(GetPathProgram(), u"\\BuildModel\\"_s + SchemeContext.FileNameBuildModel);
-    // Read into a fresh building so that a file that cannot be read leaves
-    // the project's building as it was.
-    CSolarBuilding fresh;
-    if (!ReadXmlBuildFile(path, &fresh)) {
+    if (!ReadXmlBuildFile(path, &building)) {
         ShowReadFailure(path);
         return false;
     }
-    ReplaceDesignBuilding(GetSolarApplication()->GetModel()->GetDesignBuild(), fresh);
+    return true;
+}
+
+void CSolarSchemeControl::_SetBuildingToProject(const CSolarBuilding& building)
+{
+    ReplaceDesignBuilding(GetSolarApplication()->GetModel()->GetDesignBuild(), building);
     LoadSolarCollectorModel(QString());
+}
+
+bool CSolarSchemeControl::ReadXmlBuildToProject()
+{
+    // Read into a fresh building so that a file that cannot be read leaves
+    // the project's building as it was.
+    CSolarBuilding fresh;
+    if (!_ReadSchemeBuilding(fresh))
+        return false;
+    _SetBuildingToProject(fresh);
     return true;
 }
 
@@ -71,7 +83,6 @@ bool CSolarSchemeControl::ReadGbXmlBuildToProject(const QString& path)
         ShowReadFailure(path);
         return false;
     }
-    ReplaceDesignBuilding(GetSolarApplication()->GetModel()->GetDesignBuild(), fresh);
-    LoadSolarCollectorModel(QString());
+    _SetBuildingToProject(fresh);
     return true;
 }

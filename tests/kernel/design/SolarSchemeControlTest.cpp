@@ -501,24 +501,30 @@ TEST_F(SchemeToProject, StopsBeforeChangingAnythingWhenTheTemplateCannotBeRead)
     }
 }
 
-TEST_F(SchemeToProject, ReportsABuildingFileThatCannotBeRead)
+TEST_F(SchemeToProject, StopsBeforeChangingAnythingWhenTheBuildingCannotBeRead)
 {
-    Design();
-    CSolarSchemeContext context = *Control()->GetSchemeContext();
-    context.FileNameBuildModel = u"控制测试无此建筑.xml"_s;
-    Control()->SetSchemeContext(context);
-    LoadDefaultSolarModel();
-    const std::size_t walls = Building()->m_Walls.size();
-    ASSERT_GT(walls, 0u);
+    WriteProgramFile(u"BuildModel/控制测试坏建筑.xml"_s, "<Model><Wall>");
+    struct Case
+    {
+        QString file;
+        std::size_t messages; // the parser's and ours
+    };
+    const Case cases[] = {{u"控制测试无此建筑.xml"_s, 1}, {u"控制测试坏建筑.xml"_s, 2}};
+    for (const Case& c : cases) {
+        Reset();
+        Design();
+        CSolarSchemeContext context = *Control()->GetSchemeContext();
+        context.FileNameBuildModel = c.file;
+        Control()->SetSchemeContext(context);
+        ProjectBefore before;
 
-    MessageRecorder recorder;
-    EXPECT_FALSE(Control()->SetToProject());
-    ASSERT_EQ(recorder.messages().size(), 1u);
-    EXPECT_EQ(recorder.messages().front().text,
-              u"读取建筑模型失败: "_s + JoinPath(GetPathProgram(), u"BuildModel/控制测试无此建筑.xml"_s));
-    // The system is written; the building stays as it was.
-    EXPECT_EQ(System()->GetContructList()->size(), 8u);
-    EXPECT_EQ(Building()->m_Walls.size(), walls);
+        MessageRecorder recorder;
+        EXPECT_FALSE(Control()->SetToProject());
+        ASSERT_EQ(recorder.messages().size(), c.messages);
+        EXPECT_EQ(recorder.messages().back().text,
+                  u"读取建筑模型失败: "_s + JoinPath(GetPathProgram(), u"BuildModel/"_s + c.file));
+        before.ExpectUnchanged();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,11 +4,8 @@
 
 // Small design databases built by the tests themselves.
 
-// The schema of the design database: every table and column the queries
-// read, with SQLite types (UTF-8 SQL text).
-extern const char kDesignDatabaseSchema[];
-
-// The schema as a QString.
+// The schema of the design database (its CREATE TABLE statements), read
+// from the shipped database's SQL source.
 QString DesignDatabaseSchema();
 
 // Runs sqlText on a new database file in a fresh scratch folder and returns
