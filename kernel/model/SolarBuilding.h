@@ -91,6 +91,8 @@ public:
     CSolarEntityRoof* AddRoof(const CSolarEntityRoof& roof);
     // The stored copy gets the next collector id.
     CSolarEntityCollector* AddCollector(const CSolarEntityCollector& collector);
+    // The id the next added collector gets.
+    void SetNextCollectorId(int id) { m_NextCollectorId = id; }
     void AddRoofHostInfo(const CRoofHostInfo& host);
 
     std::list<CRoofHostInfo>& GetRoofHostInfo() { return m_RoofHosts; }

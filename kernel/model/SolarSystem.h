@@ -34,6 +34,9 @@ public:
     // Components, catalogue tables and the id counter; the scheme context stays.
     void ClearAll();
     int NextTypeId() { return m_nNextTypeId++; }
+    // The id the next catalogue entry gets (a project load continues after
+    // the highest id it read).
+    void SetNextTypeId(int id) { m_nNextTypeId = id; }
 
     CSolarSchemeContext* GetSchemeContext() { return &m_SchemeContext; }
     void SetSchemeContext(const CSolarSchemeContext& context) { m_SchemeContext = context; }

@@ -214,17 +214,6 @@ int HighestId(const std::list<T>& table)
     return highest;
 }
 
-// The system hands out type ids from a counter that only counts up: start
-// it again (ClearAll on an emptied system) and count it past the highest
-// loaded id, so new entries never take an id of the file.
-void ContinueTypeIds(CSolarSystem& system, int highest)
-{
-    system.ClearAll();
-    highest = std::min(highest, INT_MAX - 1);
-    for (int id = 1; id <= highest; ++id)
-        system.NextTypeId();
-}
-
 // The collectors of each array take the array's catalogue type and the
 // system's collector component again. The counts read from the file already
 // include these holders, so the links add nothing to them.
@@ -271,7 +260,7 @@ void PutInPlace(CSolarApplication& app, const CSolarParam& param, CSolarSystem& 
     const int highest = std::max({HighestId(*system.GetCollectTypes()), HighestId(*system.GetWaterTankTypes()),
                                   HighestId(*system.GetWaterPipeTypes()), HighestId(*system.GetWaterPumpTypes()),
                                   HighestId(*system.GetWaterAssistHeatTypes())});
-    ContinueTypeIds(live, highest);
+    live.SetNextTypeId(highest < INT_MAX ? highest + 1 : INT_MAX);
 
     live.GetCollectTypes()->swap(*system.GetCollectTypes());
     live.GetWaterTankTypes()->swap(*system.GetWaterTankTypes());

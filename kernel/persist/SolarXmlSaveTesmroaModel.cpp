@@ -266,26 +266,13 @@ void LoadCollectArrays(CPropDataExchange* design, CSolarBuilding& building, CSol
     }
 }
 
-// Collector ids beyond this gap are not counted through one by one.
-constexpr int kMaxCollectorIdGap = 1 << 20;
-
-// New collectors must not take an id of the file. The building hands out
-// ids from a private counter that only AddCollector moves, so move it with
-// probes that are removed again.
+// New collectors must not take an id of the file.
 void ContinueCollectorIds(CSolarBuilding& building)
 {
     int highest = -1;
     for (const CSolarEntityCollector& collector : building.m_Collectors)
         highest = std::max(highest, collector.GetEntityID());
-    highest = std::min(highest, INT_MAX - 1);
-    int next = building.AddCollector(CSolarEntityCollector())->GetEntityID();
-    building.m_Collectors.pop_back();
-    if (highest - next >= kMaxCollectorIdGap)
-        return;
-    while (next < highest) {
-        next = building.AddCollector(CSolarEntityCollector())->GetEntityID();
-        building.m_Collectors.pop_back();
-    }
+    building.SetNextCollectorId(highest < INT_MAX ? highest + 1 : INT_MAX);
 }
 
 void LoadBuildShelters(CPropDataExchange* shelters, CSolarModel& model)
