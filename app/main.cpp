@@ -1,0 +1,18 @@
+#include "shell/TesmoraApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    SetupApplicationDefaults();
+
+    CTesmoraApp theApp;
+    if (!theApp.InitInstance()) {
+        theApp.ExitInstance();
+        return 1;
+    }
+    const int result = application.exec();
+    const int exitCode = theApp.ExitInstance();
+    return exitCode != 0 ? exitCode : result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStackedWidget>
+
+class CTesmoraDoc;
+class CView;
+
+// The one child frame: always maximised in the main frame's client area, it
+// holds every full-size view and shows the one carrying the first pane id.
+// Owns the document.
+class CChildFrame : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit CChildFrame(CTesmoraDoc* document, QWidget* parent = nullptr);
+
+    CTesmoraDoc* GetActiveDocument() const { return m_pDocument; }
+
+    // Adds a view as a child of this frame.
+    void AddView(CView* view);
+    CView* GetActiveView() const { return m_pActiveView; }
+    // Makes view the active view; with notify the views hear of it.
+    void SetActiveView(CView* view, bool notify = true);
+    // Shows the view that carries the first pane id.
+    void RecalcLayout();
+
+    QList<CView*> GetViews() const;
+
+private:
+    CTesmoraDoc* m_pDocument;
+    CView* m_pActiveView = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "shell/View.h"
+
+CView::CView(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void CView::OnActivateView(bool /*activate*/, CView* /*activateView*/, CView* /*deactiveView*/)
+{
+}
