@@ -3,6 +3,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/CustomizeSheet.h"
 #include "shell/MainFrame.h"
 #include "shell/MenuTable.h"
 #include "shell/TesmoraApp.h"
@@ -11,6 +12,8 @@
 #include "views/TesmoraView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QMenu>
@@ -335,6 +338,46 @@ private slots:
         });
         QVERIFY(m_frame->ExecuteCommand(CommandId::AppAbout));
         QCOMPARE(title, u"关于Vantrel软件"_s);
+    }
+
+    // Before the document exists the frame shows its own short menu.
+    void frameMenuWithoutDocument()
+    {
+        CMainFrame frame;
+        QVERIFY(frame.LoadFrame());
+        QMenuBar* bar = frame.GetMenuBar();
+        QStringList titles;
+        for (QAction* action : bar->actions())
+            titles << action->text();
+        QCOMPARE(titles, QStringList({u"&File"_s, u"&View"_s, u"&Help"_s}));
+        QCOMPARE(Entries(Popup(bar, u"&View"_s)->actions()),
+                 QStringList({u"工具栏"_s, u"&Customize..."_s, u"&Status Bar"_s}));
+        QCOMPARE(Entries(Popup(bar, u"&Help"_s)->actions()), QStringList({u"&About Tesmora..."_s}));
+        QVERIFY(!frame.GetCommand(CommandId::ViewStatusBar)->isEnabled());
+        QVERIFY(!frame.CreateFrameView(ProbeClass()));
+        // The application's frame keeps its document menu and title.
+        QCOMPARE(GetMainFrame(), m_frame);
+        QCOMPARE(m_frame->GetCommand(CommandId::AppAbout)->text(), u"关于"_s);
+    }
+
+    // The customise sheet's options reach the toolbar when it is accepted.
+    void customizeSheetAppliesOnOk()
+    {
+        for (bool accept : {false, true}) {
+            QTimer::singleShot(0, [accept] {
+                auto* sheet = qobject_cast<CCustomizeSheet*>(QApplication::activeModalWidget());
+                if (!sheet)
+                    return;
+                for (QCheckBox* box : sheet->findChildren<QCheckBox*>()) {
+                    if (box->text() == u"大图标"_s)
+                        box->setChecked(true);
+                }
+                accept ? sheet->accept() : sheet->reject();
+            });
+            QVERIFY(m_frame->ExecuteCommand(CommandId::Customize));
+            QCOMPARE(m_frame->GetCommandBarsState().largeIcons, accept);
+            QCOMPARE(m_frame->GetStandardToolBar()->iconSize().width(), accept ? 32 : 16);
+        }
     }
 
     void contextMenuOffersCustomize()
