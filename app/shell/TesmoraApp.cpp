@@ -159,7 +159,8 @@ bool CTesmoraApp::InitInstance()
     // The first kernel call builds the kernel's application object. A
     // database that cannot be opened is reported by the kernel; the program
     // goes on with empty reference lists.
-    GetSolarApplication()->GetAdoCity()->LinkDB(DesignDatabasePath());
+    CSolarApplication* kernel = GetSolarApplication();
+    kernel->GetAdoCity()->LinkDB(DesignDatabasePath());
     LoadDefaultSolarModel();
     // A missing template leaves the system without components.
     LoadSystemFormXMLFile(DefaultSystemTemplatePath());
