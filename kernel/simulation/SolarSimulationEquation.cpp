@@ -348,13 +348,12 @@ void SolarSimulationEquationPipe::RecordResult()
     if (!record)
         return;
     record->HourRecordTemp(Tcurrent, m_pClock->GetCurStep());
-    record->Heat += GetLossHeat();
+    record->Heat += _LossHeat();
 }
 
 double SolarSimulationEquationPipe::GetLossHeat() const
 {
-    return ParamEqu.GetPipeLossU() * ParamEqu.GetSurfaceArea() * (Tpre - m_pClock->GetTempEnvironment())
-           * m_pClock->GetCurStepD();
+    return _LossHeat();
 }
 
 int SolarSimulationEquationPipe::EstimateStepTimeSpan()

@@ -288,6 +288,12 @@ public:
     double GetLossHeat() const;
 
 private:
+    double _LossHeat() const
+    {
+        return ParamEqu.PipeLossU * ParamEqu.SurfaceArea * (Tpre - m_pClock->GetTempEnvironment())
+               * m_pClock->GetCurStepD();
+    }
+
     CSolarConstructWaterPipe* m_pConstruct = nullptr;
     EquationParamPipe ParamEqu;
     bool m_PassThrough = false;

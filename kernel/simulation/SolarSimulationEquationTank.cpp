@@ -92,15 +92,19 @@ void SolarSimulationEquationWaterTankLayer::RecordResult()
     SolarSimulationResultWaterLayer* record = m_pResultHour;
     if (!Valid || !record)
         return;
-    record->HourRecordTemp(Tcurrent, m_pClock->GetCurStep());
-    const double loss = GetLossHeat(); // J
+    record->RecordValidTemp(Tcurrent, m_pClock->GetCurStep());
+    const double loss = _LossHeat(); // J
     record->Heat += loss;
     if (SolarSimulationResultWaterTank* tank = m_pFather ? m_pFather->GetCurrentHourRst() : nullptr)
         tank->Heat += loss;
-    record->RecordValid(m_pClock->GetCurStep());
 }
 
 double SolarSimulationEquationWaterTankLayer::GetLossHeat() const
+{
+    return _LossHeat();
+}
+
+double SolarSimulationEquationWaterTankLayer::_LossHeat() const
 {
     const double U = m_pFather ? m_pFather->GetTankParm()->GetTankLossU() : 0.0;
     return U * AreaSurface * (Tpre - m_pClock->GetTempEnvironment()) * m_pClock->GetCurStepD();
@@ -262,18 +266,19 @@ void SetLayerMass(TankLevelState& state, SolarSimulationEquationWaterTankLayer* 
     layer->SetAreaSurface(area);
     if (!(weight > 0.0))
         return;
-    const double collect = clock->GetCollectFlow() / weight; // 1/s
+    const double perKg = 1.0 / weight;
+    const double collect = clock->GetCollectFlow() * perKg; // 1/s
     layer->GetFormula(Layer::TermCollectIn)->Coefficient = collect;
     layer->GetFormula(Layer::TermCollectDown)->Coefficient = collect;
-    layer->GetFormula(Layer::TermLoadDown)->Coefficient = clock->GetLoadFlow() / weight;
+    layer->GetFormula(Layer::TermLoadDown)->Coefficient = clock->GetLoadFlow() * perKg;
     if (flows.WithMakeUp) {
-        const double makeUp = flows.MakeUpFlow / weight;
+        const double makeUp = flows.MakeUpFlow * perKg;
         layer->GetFormula(Layer::TermMakeUpIn)->Coefficient = makeUp;
         layer->GetFormula(Layer::TermMakeUpDown)->Coefficient = makeUp;
     }
     if (layer == state.BottomLayer)
         layer->GetFormula(Layer::TermAssistHeat)->Coefficient =
-            clock->GetAssistHeatPower() / (weight * clock->GetWaterC()); // K/s
+            clock->GetAssistHeatPower() / clock->GetWaterC() * perKg; // K/s
 }
 
 void ConnectLayers(TankLevelState& state, const TankLayerFlows& flows)
@@ -329,9 +334,14 @@ void UpdateLevel(TankLevelState& state, double massIn, double massOut, const Tan
     state.TopWeight += dm;
     state.TopArea += dh * param->GetSurfaceArea() / param->GetHeight();
 
-    state.AboveProtected = state.Level > levelProtected;
-    state.AboveMinRun = state.Level > levelMinRun;
-    state.AboveMax = state.Level > levelMax;
+    // A tank that cannot take one more sub-step of make-up is full and
+    // above every set point, also a maximum level at the rim itself: the
+    // make-up then closes before the water reaches the rim.
+    const double roomAfter = (param->GetHeight() - state.Level) / state.InvAreaBottom * waterP; // kg
+    const bool full = roomAfter < flows.MakeUpMassFlow * state.Clock->GetCurStepD() || roomAfter <= 0.0;
+    state.AboveProtected = state.Level > levelProtected || full;
+    state.AboveMinRun = state.Level > levelMinRun || full;
+    state.AboveMax = state.Level > levelMax || full;
 
     if (dm > 0.0 && state.TopHeight > state.LayerHeight + state.MergeHeight && top->GetPreEqu()) {
         // Split: the full part stays, the water above it starts a new top layer.

@@ -86,6 +86,8 @@ public:
     double GetLossHeat() const;
 
 private:
+    double _LossHeat() const;
+
     int LayerIndex = 0;
     double Weight = 0.0;
     double AreaSurface = 0.0;
@@ -160,6 +162,7 @@ struct KELVARN_API TankLayerFlows
     const double* CollectReturn = nullptr; // temperature of the collector-loop return, degC
     double MakeUpFlow = 0.0;               // kg/s into the tank directly
     bool WithMakeUp = false;               // the make-up terms 2 and 4 are in use
+    double MakeUpMassFlow = 0.0;           // kg/s of make-up water, however it enters
 };
 
 // Clamps the three level set points (m) into the tank, sets the start
@@ -180,8 +183,9 @@ KELVARN_API void ConnectLayers(TankLevelState& state, const TankLayerFlows& flow
 
 // Moves the level by the mass added (make-up) and drawn in one sub-step
 // (kg), splits or merges the top layer and refreshes the level flags. The
-// level never rises above the tank: make-up water that does not fit
-// overflows.
+// level never rises above the tank: a tank that cannot take one more
+// sub-step of make-up counts as full, above every set point, and make-up
+// water that does not fit overflows.
 KELVARN_API void UpdateLevel(TankLevelState& state, double massIn, double massOut, const TankLayerFlows& flows,
                              bool loadOn, bool makeUpOn, double levelMinRun, double levelProtected, double levelMax);
 

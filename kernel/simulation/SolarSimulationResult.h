@@ -143,6 +143,18 @@ public:
         ValidTime += seconds * s_d_1_3600;
         _UpdateMean();
     }
+    // HourRecordTemp and RecordValid of one sub-step together.
+    void RecordValidTemp(double T, int seconds)
+    {
+        const double hours = seconds * s_d_1_3600;
+        TempSum += T * hours;
+        if (T > TempMax)
+            TempMax = T;
+        if (T < TempMin)
+            TempMin = T;
+        ValidTime += hours;
+        _UpdateMean();
+    }
 
     double ValidTime = 0.0; // h in which the layer held water
     double TempSum = 0.0;   // degC h, sum of T * dt / 3600 while valid

@@ -215,6 +215,7 @@ void SolarSimulationSystemControl1::ConnectEquations()
 
     m_Flows.MakeUpFlow = MakeUpFlow;
     m_Flows.WithMakeUp = m_Layout.MakeUpIntoTank;
+    m_Flows.MakeUpMassFlow = _MakeUpMassFlow();
     ConnectLayers(TankState, m_Flows);
 }
 
