@@ -1,0 +1,275 @@
+#include "model/SolarApplication.h"
+#include "model/SolarConstructCollect.h"
+#include "model/SolarConstructWaterPipe.h"
+#include "simulation/SolarSimulationEquation.h"
+#include "simulation/SolarSimulationUtil.h"
+#include "support/DefaultProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+class SimulationNodes : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadDefaultProject();
+        m_clock = SolarSimulationUtil::GetSingletonPtr();
+        m_clock->Initialize();
+        m_clock->UpdateMonth(1);
+        m_clock->UpdateHour(1);
+        m_clock->SetCurTimeSecond(0, 5);
+    }
+    void TearDown() override { LoadDefaultProject(); }
+
+    // A collector node of `area` m2 of the default type, initialised, its
+    // inflow coupled to m_inlet.
+    SolarSimulationEquationCollector* Collector(CSolarConstructCollect& component, double area)
+    {
+        component.SetParam_Area_UserDefined(area);
+        SolarSimulationEquationCollector* node = component._GetEquation();
+        node->GetFormula(1)->SetSource(&m_inlet);
+        node->Initialize();
+        return node;
+    }
+
+    SolarSimulationUtil* m_clock = nullptr;
+    double m_inlet = 20.0; // degC
+};
+
+TEST_F(SimulationNodes, CollectorOfTwoSquareMetresOfTheDefaultType)
+{
+    CSolarConstructCollect component;
+    SolarSimulationEquationCollector* node = Collector(component, 2.0);
+    const EquationParamCollect* p = node->GetParamEqu();
+    // ColM 1.5 kg/m2 x 2 m2 x 0.5; ColFlow 0.015 kg/(s m2) x 2 m2.
+    EXPECT_DOUBLE_EQ(p->GetWeight(), 1.5);
+    EXPECT_DOUBLE_EQ(p->GetCollectFlow(), 0.03);
+    EXPECT_DOUBLE_EQ(p->GetExchWithFromPipe(), 0.02);
+    EXPECT_DOUBLE_EQ(p->GetU(), 2.31);
+    EXPECT_DOUBLE_EQ(p->GetLossRate(), 2.31 * 2.0 / (4187.0 * 1.5));
+    EXPECT_EQ(node->GetKind(), 0);
+    // Bounds: gain 1.5 x 4187 / (2 x 972.2 x 0.6) = 5.38 s, loss 27.2 s,
+    // flow 0.2 x 1.5 / 0.03 = 10 s.
+    EXPECT_EQ(node->EstimateStepTimeSpan(), 5);
+}
+
+TEST_F(SimulationNodes, CollectorEfficiencyOverTheReducedTemperature)
+{
+    struct Case
+    {
+        const char* name;
+        double G;     // W/m2 on the plane
+        double tIn;   // degC
+        double tAmb;  // degC
+        double effic; // expected
+        bool collecting;
+    };
+    // Default type: C0 0.83, A1 2.31, A2 0.0214. x = (40 - 20) / 800 =
+    // 0.025: 0.83 - 2.31 x 0.025 - 0.0214 x 800 x 0.025^2 = 0.76155.
+    const Case cases[] = {
+        {"sunny", 800.0, 40.0, 20.0, 0.76155, true},
+        {"no sun", 0.0, 40.0, 20.0, 0.0, false},
+        {"too hot to gain", 100.0, 120.0, 0.0, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetSolarApplication()->Environment.SetTemperatureEnvironment(1, c.tAmb);
+        CSolarConstructCollect component;
+        SolarSimulationEquationCollector* node = Collector(component, 2.0);
+        EquationParamCollect* p = node->GetParamEqu();
+        m_inlet = c.tIn;
+        p->SetRadiationSurfaces(c.G);
+        const double rate = p->CalcColRate(1, &component);
+        EXPECT_NEAR(p->GetEffic(), c.effic, 1e-12);
+        EXPECT_EQ(p->GetIsCollectHeat(), c.collecting);
+        EXPECT_DOUBLE_EQ(p->GetTempIn(), c.tIn);
+        // Temperature rise of the collector water, K/s.
+        EXPECT_NEAR(rate, c.effic * 2.0 * c.G / 1.5 / 4187.0, 1e-15);
+    }
+}
+
+TEST_F(SimulationNodes, CollectorWithoutSunRelaxesToAmbientExponentially)
+{
+    CSolarConstructCollect component;
+    SolarSimulationEquationCollector* node = Collector(component, 2.0);
+    *m_clock->GetTempPtrEnvironment() = 20.0;
+    node->UpdateHour(); // 1 January, 00:00: no sun
+    EXPECT_FALSE(node->GetFormula(0)->IsActive());
+    EXPECT_TRUE(node->GetFormula(2)->IsActive());
+
+    const double k = node->GetParamEqu()->GetLossRate(); // 1/s
+    node->SetStartTemp(60.0);
+    double previous = 60.0;
+    for (int step = 1; step <= 3 * 720; ++step) {
+        node->UpdatePreTemperature();
+        node->RunSimulateStep();
+        const double T = node->GetTcurrent();
+        ASSERT_LT(T, previous);
+        ASSERT_GT(T, 20.0);
+        previous = T;
+        if (step % 720 == 0) {
+            // Euler's factor (1 - k dt) per step against exp(-k dt): after n
+            // steps the excess differs by about n (k dt)^2 / 2 of itself,
+            // 0.5 % per hour here (k dt = 0.0037); allow 2 %.
+            const double exact = 40.0 * std::exp(-k * 5.0 * step);
+            EXPECT_NEAR(T - 20.0, exact, 0.02 * exact) << "hour " << step / 720;
+        }
+    }
+}
+
+TEST_F(SimulationNodes, OverheatStopsTheCollectorUntilItCoolsBelowTheRestart)
+{
+    CSolarConstructCollect component;
+    SolarSimulationEquationCollector* node = Collector(component, 2.0);
+    m_clock->UpdateHour(13); // 1 January, 12:00
+    node->UpdateHour();
+    ASSERT_TRUE(node->GetParamEqu()->GetIsCollectHeat());
+
+    struct Step
+    {
+        double T;       // degC reached by the previous step
+        bool stopped;   // after the step
+    };
+    const Step steps[] = {{109.9, false}, {110.5, true}, {100.0, true}, {105.0, true}, {99.9, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.T);
+        node->SetStartTemp(s.T);
+        node->RunSimulateStep();
+        EXPECT_EQ(node->IsOverHeatStop(), s.stopped);
+        EXPECT_EQ(node->GetFormula(0)->IsActive(), !s.stopped);
+        EXPECT_EQ(node->GetFormula(2)->IsActive(), s.stopped);
+    }
+    // A new run starts without the stop of the last.
+    node->SetStartTemp(110.5);
+    node->RunSimulateStep();
+    ASSERT_TRUE(node->IsOverHeatStop());
+    node->Initialize();
+    EXPECT_FALSE(node->IsOverHeatStop());
+}
+
+TEST_F(SimulationNodes, PipeVolumeAndMass)
+{
+    ConstructTypeWaterPipe type;
+    type.PipeInsideDiameter = 20.0;
+    type.PipeOutsideDiameter = 30.0;
+    CSolarConstructWaterPipe pipe;
+    pipe.SetContructType(&type);
+    pipe.SetPipeLength(10000.0);
+    SolarSimulationEquationPipe* node = pipe._GetEquation();
+    node->Initialize();
+    const EquationParamPipe* p = node->GetParamEqu();
+    // pi / 4 x 0.02^2 x 10 m3 at 1000 kg/m3.
+    EXPECT_NEAR(p->GetPipeVol(), 0.0031416, 1e-7);
+    EXPECT_NEAR(p->GetPipeWeight(), 3.1416, 1e-4);
+    EXPECT_NEAR(p->GetSurfaceArea(), std::numbers::pi * 0.02 * 10.0, 1e-12);
+    EXPECT_DOUBLE_EQ(p->GetPipeLossRate(), p->GetPipeLossU() * p->GetSurfaceArea() / (4187.0 * p->GetPipeWeight()));
+    EXPECT_EQ(node->GetKind(), 2);
+}
+
+TEST_F(SimulationNodes, PipeOfLengthZeroPassesTheWaterThroughUnchanged)
+{
+    ConstructTypeWaterPipe type;
+    CSolarConstructWaterPipe pipe;
+    pipe.SetContructType(&type);
+    pipe.SetPipeLength(0.0);
+    SolarSimulationEquationPipe* node = pipe._GetEquation();
+    node->Initialize();
+    node->UpdateHour();
+    double upstream = 55.0;
+    Formula* inflow = node->GetFormula(1);
+    inflow->SetSource(&upstream);
+    inflow->SetCoefficient(node->GetParamEqu()->GetPipeExch(0.3));
+    EXPECT_EQ(inflow->GetCoefficient(), 0.0);
+
+    inflow->SetActive(true);
+    node->UpdatePreTemperature();
+    node->RunSimulateStep();
+    node->RecordResult();
+    EXPECT_EQ(node->GetTcurrent(), 55.0);
+    EXPECT_EQ(node->GetResultHour()->Heat, 0.0);
+    EXPECT_EQ(node->EstimateStepTimeSpan(), SolarSimulationEquation::NoStepLimit);
+
+    // Without flow it keeps its water.
+    upstream = 70.0;
+    inflow->SetActive(false);
+    node->UpdatePreTemperature();
+    node->RunSimulateStep();
+    EXPECT_EQ(node->GetTcurrent(), 55.0);
+}
+
+TEST_F(SimulationNodes, AnInflowThatWouldOvershootUsesTheExactUpdate)
+{
+    // 0.1 m of the default DN100 pipe holds 0.785 kg; 10 kg/s replaces it
+    // 12.7 times a second, so one explicit step of 5 s would overshoot.
+    ConstructTypeWaterPipe type;
+    CSolarConstructWaterPipe pipe;
+    pipe.SetContructType(&type);
+    pipe.SetPipeLength(100.0);
+    SolarSimulationEquationPipe* node = pipe._GetEquation();
+    node->Initialize();
+    *m_clock->GetTempPtrEnvironment() = 60.0;
+    double upstream = 60.0;
+    Formula* inflow = node->GetFormula(1);
+    inflow->SetSource(&upstream);
+    inflow->SetCoefficient(node->GetParamEqu()->GetPipeExch(10.0));
+    inflow->SetActive(true);
+    const double k = inflow->GetCoefficient() + node->GetFormula(0)->GetCoefficient(); // 1/s
+    ASSERT_GT(k * 5.0, 1.0);
+
+    node->SetStartTemp(10.0);
+    node->RunSimulateStep();
+    // Both sources at 60 degC: T = 60 - 50 exp(-k dt), between the two.
+    EXPECT_NEAR(node->GetTcurrent(), 60.0 - 50.0 * std::exp(-k * 5.0), 1e-12);
+    EXPECT_LE(node->GetTcurrent(), 60.0);
+
+    // A slow inflow keeps the explicit step.
+    inflow->SetCoefficient(node->GetParamEqu()->GetPipeExch(0.01));
+    node->SetStartTemp(10.0);
+    node->RunSimulateStep();
+    EXPECT_DOUBLE_EQ(node->GetTcurrent(), 10.0 + 5.0 * node->GetSumRate());
+    EXPECT_DOUBLE_EQ(node->GetSumRate(), node->GetFormulaValue(0) + node->GetFormulaValue(1));
+}
+
+TEST(SimulationStepBound, WholeSecondsTowardZeroAndNoLimitWhenNotFinite)
+{
+    struct Case
+    {
+        double seconds;
+        int expected;
+    };
+    const Case cases[] = {
+        {9.99, 9},
+        {5.0, 5},
+        {0.4, 0},
+        {-3.5, -3},
+        {std::numeric_limits<double>::infinity(), SolarSimulationEquation::NoStepLimit},
+        {-std::numeric_limits<double>::infinity(), SolarSimulationEquation::NoStepLimit},
+        {std::numeric_limits<double>::quiet_NaN(), SolarSimulationEquation::NoStepLimit},
+        {1e12, SolarSimulationEquation::NoStepLimit},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SolarSimulationEquation::BoundSeconds(c.seconds), c.expected) << c.seconds;
+}
+
+TEST(SimulationFormula, TermValues)
+{
+    double source = 30.0;
+    Formula f;
+    EXPECT_FALSE(f.IsActive());
+    EXPECT_EQ(f.Calc(10.0), 0.0);
+    f.SetActive(true);
+    f.SetCoefficient(0.5);
+    EXPECT_EQ(f.Calc(10.0), 0.5); // a constant rate, K/s
+    f.SetUseSource(true);
+    f.SetSource(&source);
+    EXPECT_EQ(f.Calc(10.0), 10.0); // 0.5 x (30 - 10)
+    EXPECT_EQ(f.GetValue(), 10.0);
+}
+
+} // namespace
