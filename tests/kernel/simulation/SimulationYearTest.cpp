@@ -326,7 +326,8 @@ class SimulationYear : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        LoadDefaultProject();
+        // The project of start-up, with the shipped template.
+        s_templateLoaded = LoadDefaultProjectFromTemplate();
         SolarSimulationCal* cal = GetSolarApplication()->GetSimulationCal();
         g_dayCalls = 0;
         cal->SetHandle(&CountDay);
@@ -348,6 +349,9 @@ protected:
 
     static SolarSimulationCal* Cal() { return GetSolarApplication()->GetSimulationCal(); }
 
+    void SetUp() override { ASSERT_TRUE(s_templateLoaded) << qPrintable(DefaultSystemTemplatePath()); }
+
+    static inline bool s_templateLoaded = false;
     static inline int s_dayCallsFirstRun = 0;
     static inline std::unique_ptr<TotalTable> s_totals;
     static inline std::unique_ptr<CollectTable> s_collector;
@@ -428,6 +432,14 @@ TEST_F(SimulationYear, TankEnergyBalanceClosesOverTheYear)
     ExpectTankBalanceCloses(*ledger);
     // The year driven here is the driver's year.
     EXPECT_EQ(FirstDifferentHour(ledger->totals.get(), s_totals.get()), 0);
+}
+
+TEST_F(SimulationYear, TheShippedTemplateSimulatesAsTheSystemBuiltInCode)
+{
+    LoadDefaultProject();
+    Cal()->RunSimulationCalculation();
+    EXPECT_EQ(FirstDifferentHour(Cal()->GetSimulateResultTotal(), s_totals.get()), 0);
+    ASSERT_TRUE(LoadDefaultProjectFromTemplate());
 }
 
 int g_dirtyOnDay = 0;

@@ -11,6 +11,7 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarModel.h"
+#include "persist/SolarXmlReadSolarSystem.h"
 #include "platform/PathUtil.h"
 
 #include <map>
@@ -115,7 +116,8 @@ void Build(CSolarSystem* system, const SystemTemplate& t)
     tank->SetPreConnect(static_cast<CSolarConstructWaterPipe*>(byId[t.tankFromCollect]), nullptr);
 }
 
-void LoadProject(CSolarSystemControl::Type type)
+// Default parameters, scheme and building; no components yet.
+void LoadProjectBase(CSolarSystemControl::Type type)
 {
     CSolarApplication* app = GetSolarApplication();
     app->SetParam(CSolarParam());
@@ -126,11 +128,18 @@ void LoadProject(CSolarSystemControl::Type type)
                                                                              : CSolarSystemControl::SystemName1());
     system->SetSchemeContext(context);
     LoadDefaultSolarModel();
+    app->GetSimulationCal()->Dirty();
+}
+
+void LoadProject(CSolarSystemControl::Type type)
+{
+    LoadProjectBase(type);
+    CSolarApplication* app = GetSolarApplication();
+    CSolarSystem* system = app->GetSolarSystem();
     if (type == CSolarSystemControl::TypeSystem2)
         BuildDrainBySetTemperatureSystem(system);
     else
         BuildDefaultSystem(system);
-    app->GetSimulationCal()->Dirty();
 }
 
 } // namespace
@@ -148,6 +157,13 @@ void BuildDrainBySetTemperatureSystem(CSolarSystem* system)
 void LoadDefaultProject()
 {
     LoadProject(CSolarSystemControl::TypeSystem1);
+}
+
+bool LoadDefaultProjectFromTemplate()
+{
+    LoadProjectBase(CSolarSystemControl::TypeSystem1);
+    GetSolarApplication()->GetSolarSystem()->ClearAllConstruct();
+    return LoadSystemFormXMLFile(DefaultSystemTemplatePath());
 }
 
 void LoadDrainBySetTemperatureProject()

@@ -6,8 +6,14 @@ class CSolarSystem;
 
 // The project the program starts with, built into the application object:
 // default parameters, the default scheme (control type 0), the default
-// design building and the components of the default system template.
+// design building and the components of the default system template,
+// built in code (BuildDefaultSystem).
 void LoadDefaultProject();
+
+// The same project with the shipped default template read by the template
+// reader, as the program does at start-up. False when the template could
+// not be read.
+bool LoadDefaultProjectFromTemplate();
 
 // The same project with the components of the scheme of control type 1
 // ("定温放水+...") and that scheme's control.
