@@ -6,7 +6,34 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+// Counts the allocations of the whole test program (the library's too).
+namespace {
+std::atomic<long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -181,6 +208,36 @@ TEST_F(SimulationControl, SupplyWithinFiveKelvinOfTheUseTemperatureCountsAsMet)
         // The demand of the hour: 120 L x 0.05 from 10 to 50 degC.
         EXPECT_NEAR(total->HeatLoad, 6.0 * 4187.0 * 40.0, 1e-6);
     }
+}
+
+TEST_F(SimulationControl, ASubStepAllocatesNothing)
+{
+    // Noon of a January day with draw-off, heater and make-up at work.
+    Start(13);
+    Temperatures(60.0, 20.0);
+    const long before = g_allocations.load();
+    ASSERT_GT(before, 0) << "the counter sees the allocations of the set-up";
+    for (int step = 0; step < 720; ++step) {
+        m_clock->SetCurTimeSecond(12 * 3600 + step * 5, 5);
+        m_control->RunSimulationIterator();
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_GT(m_control->GetPumpCollectEqu()->GetCurrentHourRst()->RunTime, 0);
+    EXPECT_GT(m_control->GetPumpLoadEqu()->GetCurrentHourRst()->RunTime, 0);
+}
+
+TEST_F(SimulationControl, WithoutDemandUnitsThereIsNoDemand)
+{
+    Start(1);
+    GetSolarApplication()->UsingWater.Spans.front().Value.demandUnits.clear();
+    Hour(4);
+    EXPECT_FALSE(m_clock->IsLoadFlow());
+    EXPECT_EQ(m_clock->GetLoadFlow(), 0.0);
+    const double load = m_control->GetCurrentTotal()->HeatLoad;
+    EXPECT_EQ(load, 0.0);
+    EXPECT_FALSE(std::signbit(load));
+    m_control->UpdateSwitchStates();
+    EXPECT_FALSE(m_control->IsLoadOn());
 }
 
 TEST_F(SimulationControl, TheLoopsAreWiredAsTheSchemeDraws)

@@ -443,13 +443,16 @@ TEST_F(SimulationYear, TheShippedTemplateSimulatesAsTheSystemBuiltInCode)
 }
 
 int g_dirtyOnDay = 0;
+// An edit on day 100, and a second run asked for while the first is under way.
 void DirtyOnDay100()
 {
-    if (++g_dirtyOnDay == 100)
+    if (++g_dirtyOnDay == 100) {
         GetSolarApplication()->GetSimulationCal()->Dirty();
+        GetSolarApplication()->GetSimulationCal()->RunSimulationCalculation();
+    }
 }
 
-TEST_F(SimulationYear, AnEditDuringTheRunLeavesTheResultsStale)
+TEST_F(SimulationYear, AnEditDuringTheRunLeavesTheResultsStaleAndASecondRunIsRefused)
 {
     Cal()->Dirty();
     g_dirtyOnDay = 0;
