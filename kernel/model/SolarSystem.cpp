@@ -8,6 +8,7 @@
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "simulation/SolarSimulationSystemControl.h"
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ void CSolarSystem::AddContruct(CSolarConstruct* construct)
 
 void CSolarSystem::ClearAllConstruct()
 {
+    // The last run's control points into the components' nodes.
+    SolarSimulationSystemControl::SetSingletonPtr(nullptr);
     std::list<CSolarConstruct*> doomed;
     doomed.swap(m_Constructs);
     for (CSolarConstruct* construct : doomed)

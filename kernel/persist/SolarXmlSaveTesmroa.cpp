@@ -12,6 +12,7 @@
 #include "persist/SolarXmlSaveTesmroaUtil.h"
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
+#include "simulation/SolarSimulationSystemControl.h"
 
 using namespace Qt::StringLiterals;
 using namespace ProjectFileExchange;
@@ -278,6 +279,8 @@ void PutInPlace(CSolarApplication& app, const CSolarParam& param, CSolarSystem& 
     *app.GetModel() = model;
     RelinkCollectors(*app.GetModel()->GetDesignBuild(), live);
 
+    // The last run's control points into the old components' nodes.
+    SolarSimulationSystemControl::SetSingletonPtr(nullptr);
     for (CSolarConstruct* construct : oldConstructs)
         delete construct;
 

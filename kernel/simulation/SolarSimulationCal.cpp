@@ -6,6 +6,7 @@
 #include "model/SolarApplication.h"
 #include "model/SolarCalendar.h"
 #include "model/SolarConstructCollect.h"
+#include "model/SolarConstructWaterTank.h"
 #include "platform/MessageHook.h"
 #include "simulation/SolarSimulationSystemControl.h"
 #include "simulation/SolarSimulationUtil.h"
@@ -72,10 +73,27 @@ bool SolarSimulationCal::_Run()
         return false;
     }
     // The control has a collector to simulate (LoadFromProject checked).
-    const double area = GetSolarApplication()->GetSolarSystem()->FindContructCollect().front()->GetParam_Area_UserDefined();
+    CSolarSystem* system = GetSolarApplication()->GetSolarSystem();
+    const CSolarConstructCollect* collector = system->FindContructCollect().front();
+    const double area = collector->GetParam_Area_UserDefined();
     if (!(std::isfinite(area) && area > 0.0)) {
         ShowMessage(u"集热器面积为零，无法计算!"_s);
         return false;
+    }
+    // The heat balances divide by the collector's water content and by the
+    // tank's volume.
+    const double waterContent = collector->GetParam_Type_UserDefined().ColM;
+    if (!(std::isfinite(waterContent) && waterContent > 0.0)) {
+        ShowMessage(u"集热器单位面积容水量为零，无法计算!"_s);
+        return false;
+    }
+    for (const CSolarConstructWaterTank* tank : system->FindContructWaterTank()) {
+        const ConstructTypeWaterTank* type = tank->GetContructType();
+        if (type && !(type->InsideDiameter > 0.0 && type->dHeight > 0.0 && std::isfinite(type->InsideDiameter)
+                      && std::isfinite(type->dHeight))) {
+            ShowMessage(u"水箱尺寸为零，无法计算!"_s);
+            return false;
+        }
     }
 
     control->SetResultTotalPtr(m_pTotal.get());

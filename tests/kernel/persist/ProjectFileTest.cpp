@@ -8,6 +8,7 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "persist/SolarXmlSaveTesmroa.h"
+#include "simulation/SolarSimulationSystemControl.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -918,7 +919,6 @@ TEST_F(ProjectFile, RoundTripRestoresEveryStoredField)
     const QString second = Path(u"second.tmprj"_s);
     ASSERT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(second));
     EXPECT_EQ(ReadBytes(second), ReadBytes(first));
-   
 }
 
 TEST_F(ProjectFile, LoadOverAnOpenProjectReplacesIt)
@@ -929,9 +929,13 @@ TEST_F(ProjectFile, LoadOverAnOpenProjectReplacesIt)
     CSolarApplication* app = GetSolarApplication();
     const std::list<CSolarConstruct*> old = *app->GetSolarSystem()->GetContructList();
 
+    // A control of the last run points into the open project's components.
+    SolarSimulationSystemControl::SetSingletonPtr(new SolarSimulationSystemControl);
+
     // The open project's components and tables are released while the
     // loaded ones take their place.
     ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
+    EXPECT_EQ(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
     for (CSolarConstruct* c : *app->GetSolarSystem()->GetContructList())
         EXPECT_EQ(std::find(old.begin(), old.end(), c), old.end());
     Project expected;

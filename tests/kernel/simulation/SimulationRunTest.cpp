@@ -91,6 +91,20 @@ TEST_F(SimulationRun, ProjectsThatCannotBeSimulatedAreRefusedOnEveryRun)
         {"collector area 0",
          [] { System()->FindContructCollect().front()->SetParam_Area_UserDefined(0.0); },
          u"集热器面积为零，无法计算!"_s},
+        {"collector holding no water",
+         [] {
+             CSolarConstructCollect* collector = System()->FindContructCollect().front();
+             ConstructTypeCollect type = collector->GetParam_Type_UserDefined();
+             type.ColM = 0.0;
+             collector->SetParam_Type_UserDefined(type);
+         },
+         u"集热器单位面积容水量为零，无法计算!"_s},
+        {"tank of height 0",
+         [] { System()->FindContructWaterTank().front()->GetContructType()->dHeight = 0.0; },
+         u"水箱尺寸为零，无法计算!"_s},
+        {"tank of diameter 0",
+         [] { System()->FindContructWaterTank().front()->GetContructType()->InsideDiameter = 0.0; },
+         u"水箱尺寸为零，无法计算!"_s},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +131,14 @@ TEST_F(SimulationRun, AnUnsupportedProjectLeavesNoControlFromTheRunBefore)
     ASSERT_NE(dynamic_cast<SolarSimulationSystemControl1*>(SolarSimulationSystemControl::GetSingletonPtr()), nullptr);
     System()->GetSchemeContext()->SystemControl.SetType(CSolarSystemControl::TypeNone);
     SolarSimulationSystemControl::LoadFromProject();
+    EXPECT_EQ(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
+}
+
+TEST_F(SimulationRun, ReplacingTheComponentsDropsTheControlThatPointsIntoThem)
+{
+    SolarSimulationSystemControl::LoadFromProject();
+    ASSERT_NE(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
+    System()->ClearAllConstruct();
     EXPECT_EQ(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
 }
 
