@@ -52,7 +52,12 @@ QString ShippedProgramFolder()
 
 QString OutputFolder()
 {
-    return QStringLiteral(TESMORA_TEST_OUTPUT_DIR "/");
+    // A second run (the real window under Xvfb) writes its pictures apart.
+    const QString chosen = qEnvironmentVariable("TESMORA_TEST_OUTPUT_DIR");
+    if (chosen.isEmpty())
+        return QStringLiteral(TESMORA_TEST_OUTPUT_DIR "/");
+    QDir().mkpath(chosen);
+    return chosen + u'/';
 }
 
 QString UseProgramFolder(bool withDatabase, bool withTemplates)
