@@ -99,22 +99,20 @@ void CSolarDataAdoCity::CloseAdoImplement()
     m_link.reset();
 }
 
-bool CSolarDataAdoCity::OpenRecordset(DatabaseRecordset& recordset, const QString& sql,
-                                      const std::vector<DatabaseValue>& params)
+bool CSolarDataAdoCity::_Query(const QString& sql, const std::vector<DatabaseValue>& params,
+                               const std::function<void(DatabaseRecordset&)>& readRow)
 {
-    if (!_IsOpen()) {
-        recordset.SetError(FieldError(u"数据库没有打开"_s));
+    if (!_IsOpen())
         return false;
-    }
-    return recordset.Open(*m_link->Connection, sql, params);
-}
-
-bool CSolarDataAdoCity::FinishRecordset(DatabaseRecordset& recordset)
-{
-    recordset.Close();
-    if (!recordset.Failed())
+    DatabaseRecordset rs;
+    rs.Open(*m_link->Connection, sql, params);
+    // A failure puts the recordset at its end.
+    for (; !rs.IsEOF(); rs.MoveNext())
+        readRow(rs);
+    rs.Close();
+    if (!rs.Failed())
         return true;
-    const DatabaseError& error = recordset.Error();
+    const DatabaseError& error = rs.Error();
     ShowMessage(error.Description.isEmpty() ? error.Message : error.Description);
     return false;
 }
@@ -160,6 +158,48 @@ int CSolarDataAdoCity::GetFieldInt(DatabaseRecordset& recordset, const QString& 
 namespace {
 
 using Db = CSolarDataAdoCity;
+
+// A row callback that reads each row into one working record (so fields a
+// reader does not set keep the values they had) and appends a copy of it
+// to rows unless reading the row failed.
+template <class T, class Reader>
+auto AppendRows(std::list<T>& rows, Reader read)
+{
+    return [&rows, read, working = T()](DatabaseRecordset& rs) mutable {
+        read(rs, working);
+        if (!rs.Failed())
+            rows.push_back(working);
+    };
+}
+
+// A row callback for a look-up by id: each row is read over a copy of
+// record, which takes it when it was read whole and read says it is valid.
+// *found (when given) tells whether that happened; it starts false.
+template <class T, class Reader>
+auto LoadById(T& record, bool* found, Reader read)
+{
+    if (found)
+        *found = false;
+    return [&record, found, read](DatabaseRecordset& rs) {
+        T row = record;
+        const bool valid = read(rs, row);
+        if (rs.Failed() || !valid)
+            return;
+        record = row;
+        if (found)
+            *found = true;
+    };
+}
+
+// A reader that accepts every row.
+template <class T>
+auto Always(void (*read)(DatabaseRecordset&, T&))
+{
+    return [read](DatabaseRecordset& rs, T& row) {
+        read(rs, row);
+        return true;
+    };
+}
 
 void ReadTypeCollect(DatabaseRecordset& rs, ConstructTypeCollect& type)
 {
@@ -216,6 +256,11 @@ void ReadTypePump(DatabaseRecordset& rs, ConstructTypeWaterPump& type)
     type.PumpLift = Db::GetFieldDouble(rs, u"扬程"_s);
     type.PressureDown = Db::GetFieldDouble(rs, u"压力降"_s);
     type.Cost = Db::GetFieldDouble(rs, u"造价"_s);
+}
+
+void ReadName(DatabaseRecordset& rs, QString& name)
+{
+    name = Db::GetFieldString(rs, u"名称"_s);
 }
 
 void ReadWarmType(DatabaseRecordset& rs, WarmType& type)
@@ -300,52 +345,21 @@ const QString kFixtureJoin =
 bool CSolarDataAdoCity::GetAllProvinces(std::list<QString>& names)
 {
     names.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT 名称 FROM Provinces ORDER BY id"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString name = GetFieldString(rs, u"名称"_s);
-        if (rs.Failed())
-            break;
-        names.push_back(name);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT 名称 FROM Provinces ORDER BY id"_s, {}, AppendRows(names, ReadName));
 }
 
 bool CSolarDataAdoCity::GetAllCitys(const QString& province, std::list<QString>& names)
 {
     names.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT Citys.名称 AS 名称 FROM Citys INNER JOIN Provinces ON Provinces.id = Citys.省id "
+    return _Query(u"SELECT Citys.名称 AS 名称 FROM Citys INNER JOIN Provinces ON Provinces.id = Citys.省id "
                   "WHERE Provinces.名称 = ?1 ORDER BY Citys.ID"_s,
-                  {Bound(province)});
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString name = GetFieldString(rs, u"名称"_s);
-        if (rs.Failed())
-            break;
-        names.push_back(name);
-    }
-    return FinishRecordset(rs);
+                  {Bound(province)}, AppendRows(names, ReadName));
 }
 
 bool CSolarDataAdoCity::GetCityParams(const QString& city, TableWeather& weather)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT Citys.经度 AS 经度, Citys.纬度 AS 纬度, Citys.年平均日照小时数 AS 年平均日照小时数, "
-                  "Citys.水平面年总辐射量 AS 水平面年总辐射量, Citys.年平均环境温度 AS 年平均环境温度, "
-                  "Citys.资源区域 AS 资源区域, 城市气候分区表.气候分区名称 AS 气候分区名称 "
-                  "FROM Citys INNER JOIN 城市气候分区表 ON Citys.气候分区 = 城市气候分区表.ID "
-                  "WHERE Citys.名称 = ?1 ORDER BY Citys.ID"_s,
-                  {Bound(city)});
     bool found = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    const auto readCity = [&](DatabaseRecordset& rs) {
         // Several rows of one name: the last one wins.
         TableWeather row = weather;
         row.Longitude = GetFieldDouble(rs, u"经度"_s);
@@ -358,11 +372,16 @@ bool CSolarDataAdoCity::GetCityParams(const QString& city, TableWeather& weather
         row.ResourceArea = (zone > -2147483648.0 && zone < 2147483648.0) ? static_cast<int>(zone) : 0;
         row.ClimateZoneName = GetFieldString(rs, u"气候分区名称"_s);
         if (rs.Failed())
-            break;
+            return;
         weather = row;
         found = true;
-    }
-    if (!FinishRecordset(rs))
+    };
+    if (!_Query(u"SELECT Citys.经度 AS 经度, Citys.纬度 AS 纬度, Citys.年平均日照小时数 AS 年平均日照小时数, "
+                "Citys.水平面年总辐射量 AS 水平面年总辐射量, Citys.年平均环境温度 AS 年平均环境温度, "
+                "Citys.资源区域 AS 资源区域, 城市气候分区表.气候分区名称 AS 气候分区名称 "
+                "FROM Citys INNER JOIN 城市气候分区表 ON Citys.气候分区 = 城市气候分区表.ID "
+                "WHERE Citys.名称 = ?1 ORDER BY Citys.ID"_s,
+                {Bound(city)}, readCity))
         return false;
     if (!found) {
         ShowMessage(u"没有找到城市数据: "_s + city);
@@ -374,252 +393,114 @@ bool CSolarDataAdoCity::GetCityParams(const QString& city, TableWeather& weather
 bool CSolarDataAdoCity::GetAtmosphericTransparencyList(const QString& station, std::vector<double>& values)
 {
     values.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 大气透明系数 WHERE 站名 = ?1 ORDER BY ID"_s, {Bound(station)});
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        double row[13] = {};
-        for (int month = 1; month <= 12; ++month)
-            row[month - 1] = GetFieldDouble(rs, Format("%d月", month));
-        row[12] = GetFieldDouble(rs, u"年平均"_s);
-        if (rs.Failed())
-            break;
-        values.insert(values.end(), std::begin(row), std::end(row));
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 大气透明系数 WHERE 站名 = ?1 ORDER BY ID"_s, {Bound(station)},
+                  [&values](DatabaseRecordset& rs) {
+                      double row[13] = {};
+                      for (int month = 1; month <= 12; ++month)
+                          row[month - 1] = GetFieldDouble(rs, Format("%d月", month));
+                      row[12] = GetFieldDouble(rs, u"年平均"_s);
+                      if (!rs.Failed())
+                          values.insert(values.end(), std::begin(row), std::end(row));
+                  });
 }
 
 // ---------------------------------------------------------------------------
 // Component catalogues
 
-namespace {
-
-// Reads every row of sql into a copy of one working record (so fields the
-// table does not give keep the type's defaults) and appends the copies.
-template <class T, class Reader>
-bool ReadCatalogue(DatabaseRecordset& rs, std::list<T>& types, Reader read)
-{
-    T working;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        read(rs, working);
-        if (rs.Failed())
-            break;
-        types.push_back(working);
-    }
-    return !rs.Failed();
-}
-
-} // namespace
+// Fields a table does not give keep the type's defaults.
 
 bool CSolarDataAdoCity::GetAllTypeCollector(std::list<ConstructTypeCollect>& types)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kSelectCollectors);
-    ReadCatalogue(rs, types, ReadTypeCollect);
-    return FinishRecordset(rs);
+    return _Query(kSelectCollectors, {}, AppendRows(types, ReadTypeCollect));
 }
 
 bool CSolarDataAdoCity::GetAllTypeWaterTank(std::list<ConstructTypeWaterTank>& types)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kSelectTanks);
-    ReadCatalogue(rs, types, ReadTypeWaterTank);
-    return FinishRecordset(rs);
+    return _Query(kSelectTanks, {}, AppendRows(types, ReadTypeWaterTank));
 }
 
 bool CSolarDataAdoCity::GetAllTypeWaterPump(std::list<ConstructTypeWaterPump>& types)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kSelectPumps);
-    ReadCatalogue(rs, types, ReadTypePump);
-    return FinishRecordset(rs);
+    return _Query(kSelectPumps, {}, AppendRows(types, ReadTypePump));
 }
 
 bool CSolarDataAdoCity::GetAllTypeWaterPipe(std::list<ConstructTypeWaterPipe>& types)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kSelectPipes);
-    ReadCatalogue(rs, types, ReadTypePipe);
-    return FinishRecordset(rs);
+    return _Query(kSelectPipes, {}, AppendRows(types, ReadTypePipe));
 }
 
 bool CSolarDataAdoCity::GetWaterTankWarmType(std::list<WarmType>& types)
 {
     types.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 水箱保温材料表 ORDER BY ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        WarmType type;
-        ReadWarmType(rs, type);
-        if (rs.Failed())
-            break;
-        types.push_back(type);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 水箱保温材料表 ORDER BY ID"_s, {}, AppendRows(types, ReadWarmType));
 }
 
 void CSolarDataAdoCity::GetEnergyStruct(std::list<EnergyStruct>& energies)
 {
     energies.clear();
-    if (!_IsOpen())
-        return;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 能源类型表 ORDER BY ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    _Query(u"SELECT * FROM 能源类型表 ORDER BY ID"_s, {}, [&energies](DatabaseRecordset& rs) {
         EnergyStruct energy;
         const bool valid = ReadEnergyStruct(rs, energy);
         if (rs.Failed())
-            break;
+            return;
         if (!valid) {
             ShowMessage(u"能源类型数据无效，已跳过: "_s + energy.EnergyType);
-            continue;
+            return;
         }
         energies.push_back(energy);
-    }
-    FinishRecordset(rs);
+    });
 }
 
 // ---------------------------------------------------------------------------
 // By-id loaders of the scheme list
 
-namespace {
-
-template <class T, class Reader>
-bool LoadById(DatabaseRecordset& rs, T& record, bool* found, Reader read)
-{
-    bool any = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        T row = record;
-        const bool valid = read(rs, row);
-        if (rs.Failed())
-            break;
-        if (valid) {
-            record = row;
-            any = true;
-        }
-    }
-    if (found)
-        *found = any;
-    return !rs.Failed();
-}
-
-template <class T>
-auto Always(void (*read)(DatabaseRecordset&, T&))
-{
-    return [read](DatabaseRecordset& rs, T& row) {
-        read(rs, row);
-        return true;
-    };
-}
-
-} // namespace
-
 bool CSolarDataAdoCity::_GetTypeCollect(int id, ConstructTypeCollect& type, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM Collector WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, type, found, Always(ReadTypeCollect));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM Collector WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(type, found, Always(ReadTypeCollect)));
 }
 
 bool CSolarDataAdoCity::_GetTypeWaterTank(int id, ConstructTypeWaterTank& type, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM WaterTank WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, type, found, Always(ReadTypeWaterTank));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM WaterTank WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(type, found, Always(ReadTypeWaterTank)));
 }
 
 bool CSolarDataAdoCity::_GetWarmType(int id, WarmType& type, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 水箱保温材料表 WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, type, found, Always(ReadWarmType));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 水箱保温材料表 WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(type, found, Always(ReadWarmType)));
 }
 
 bool CSolarDataAdoCity::_GetTypeEnergyStruct(int id, EnergyStruct& energy, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 能源类型表 WHERE ID = ?1"_s, {Bound(id)});
     // A row without a usable efficiency or heat value counts as not found.
-    LoadById(rs, energy, found, ReadEnergyStruct);
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 能源类型表 WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(energy, found, ReadEnergyStruct));
 }
 
 bool CSolarDataAdoCity::_GetTypePipe(int id, ConstructTypeWaterPipe& type, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM WaterPipe WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, type, found, Always(ReadTypePipe));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM WaterPipe WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(type, found, Always(ReadTypePipe)));
 }
 
 bool CSolarDataAdoCity::_GetTypePump(int id, ConstructTypeWaterPump& type, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM WaterPump WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, type, found, Always(ReadTypePump));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM WaterPump WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(type, found, Always(ReadTypePump)));
 }
 
 bool CSolarDataAdoCity::_GetDiameterPipe(int id, PipeDiameterTable::Rel& rel, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 公称直径与计算内径对照表 WHERE ID = ?1"_s, {Bound(id)});
-    LoadById(rs, rel, found, Always(ReadDiameterRel));
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 公称直径与计算内径对照表 WHERE ID = ?1"_s, {Bound(id)},
+                  LoadById(rel, found, Always(ReadDiameterRel)));
 }
 
 bool CSolarDataAdoCity::_GetUsingWaterInfos(int id, CSolarUsingWaterEquitmentInfo& info, bool* found)
 {
-    if (found)
-        *found = false;
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kQuotaJoin + u"WHERE 用水定额说明.ID = ?1"_s + kQuotaOrder, {Bound(id)});
-    LoadById(rs, info, found, Always(ReadUsingWaterInfo));
-    return FinishRecordset(rs);
+    return _Query(kQuotaJoin + u"WHERE 用水定额说明.ID = ?1"_s + kQuotaOrder, {Bound(id)},
+                  LoadById(info, found, Always(ReadUsingWaterInfo)));
 }
 
 // ---------------------------------------------------------------------------
@@ -628,15 +509,8 @@ bool CSolarDataAdoCity::_GetUsingWaterInfos(int id, CSolarUsingWaterEquitmentInf
 bool CSolarDataAdoCity::GetSolarSchemeList(std::list<CSolarSchemeContext>& schemes)
 {
     schemes.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT 方案设计表.*, 建筑用途.名字 AS 名字 FROM 建筑用途 "
-                  "INNER JOIN 方案设计表 ON 建筑用途.ID = 方案设计表.建筑用途ID "
-                  "ORDER BY 方案设计表.ID"_s);
     QStringList unresolved;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    const auto readScheme = [&](DatabaseRecordset& rs) {
         // Each scheme starts from the defaults, so nothing of the previous
         // scheme leaks into a field whose reference finds no row.
         CSolarSchemeContext scheme;
@@ -705,12 +579,15 @@ bool CSolarDataAdoCity::GetSolarSchemeList(std::list<CSolarSchemeContext>& schem
         resolve(u"供热水泵类型ID"_s,
                 [&](int id, bool* found) { return _GetTypePump(id, scheme.TypeWaterPumpGongRe, found); });
         if (rs.Failed())
-            break;
+            return;
         if (!valid)
             unresolved.append(scheme.Name);
         schemes.push_back(scheme);
-    }
-    const bool ok = FinishRecordset(rs);
+    };
+    const bool ok = _Query(u"SELECT 方案设计表.*, 建筑用途.名字 AS 名字 FROM 建筑用途 "
+                           "INNER JOIN 方案设计表 ON 建筑用途.ID = 方案设计表.建筑用途ID "
+                           "ORDER BY 方案设计表.ID"_s,
+                           {}, readScheme);
     if (!unresolved.isEmpty())
         ShowMessage(u"以下方案的数据引用无效:\n"_s + unresolved.join(u'\n'));
     return ok;
@@ -719,100 +596,58 @@ bool CSolarDataAdoCity::GetSolarSchemeList(std::list<CSolarSchemeContext>& schem
 bool CSolarDataAdoCity::GetAllBuildUse(std::list<QString>& names)
 {
     names.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT 名字 FROM 建筑用途 ORDER BY ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString name = GetFieldString(rs, u"名字"_s);
-        if (rs.Failed())
-            break;
-        names.push_back(name);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT 名字 FROM 建筑用途 ORDER BY ID"_s, {},
+                  AppendRows(names, [](DatabaseRecordset& rs, QString& name) {
+                      name = GetFieldString(rs, u"名字"_s);
+                  }));
 }
 
 bool CSolarDataAdoCity::GetUsingWaterEquitmentInfoList(const QString& buildUse,
                                                        std::list<CSolarUsingWaterEquitmentInfo>& infos)
 {
     infos.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kQuotaJoin + u"WHERE 建筑用途.名字 = ?1"_s + kQuotaOrder, {Bound(buildUse)});
-    CSolarUsingWaterEquitmentInfo working;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ReadUsingWaterInfo(rs, working);
-        if (rs.Failed())
-            break;
-        if (working.Name == u"无"_s)
-            working.Name = buildUse + u"相关设施"_s;
-        infos.push_back(working);
-    }
-    return FinishRecordset(rs);
+    return _Query(kQuotaJoin + u"WHERE 建筑用途.名字 = ?1"_s + kQuotaOrder, {Bound(buildUse)},
+                  AppendRows(infos, [&buildUse](DatabaseRecordset& rs, CSolarUsingWaterEquitmentInfo& info) {
+                      ReadUsingWaterInfo(rs, info);
+                      if (info.Name == u"无"_s)
+                          info.Name = buildUse + u"相关设施"_s;
+                  }));
 }
 
 bool CSolarDataAdoCity::GetUsingWaterEquitmentInfoList(std::list<CSolarUsingWaterEquitmentInfo>& infos)
 {
     infos.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, kQuotaJoin + kQuotaOrder);
-    CSolarUsingWaterEquitmentInfo working;
     int unnamed = 1;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ReadUsingWaterInfo(rs, working);
-        if (rs.Failed())
-            break;
-        if (working.Name == u"无"_s)
-            working.Name = u"相关设施"_s + QString::number(unnamed++);
-        infos.push_back(working);
-    }
-    return FinishRecordset(rs);
+    return _Query(kQuotaJoin + kQuotaOrder, {},
+                  AppendRows(infos, [&unnamed](DatabaseRecordset& rs, CSolarUsingWaterEquitmentInfo& info) {
+                      ReadUsingWaterInfo(rs, info);
+                      if (!rs.Failed() && info.Name == u"无"_s)
+                          info.Name = u"相关设施"_s + QString::number(unnamed++);
+                  }));
 }
 
 bool CSolarDataAdoCity::GetDefaultSanitaryFixture(std::list<CSolarSanitaryFixture>& fixtures)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT 卫生器具.*, 卫生器具排水流量当量和排水管管径最小坡度表.*, "
+    return _Query(u"SELECT 卫生器具.*, 卫生器具排水流量当量和排水管管径最小坡度表.*, "
                   "卫生器具的一次和小时热水用水定额及水温.* "_s
-                      + kFixtureJoin + u"ORDER BY 卫生器具.ID"_s);
-    CSolarSanitaryFixture working;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ReadSanitaryFixture(rs, u"卫生器具名称"_s, working);
-        if (rs.Failed())
-            break;
-        fixtures.push_back(working);
-    }
-    return FinishRecordset(rs);
+                      + kFixtureJoin + u"ORDER BY 卫生器具.ID"_s,
+                  {}, AppendRows(fixtures, [](DatabaseRecordset& rs, CSolarSanitaryFixture& fixture) {
+                      ReadSanitaryFixture(rs, u"卫生器具名称"_s, fixture);
+                  }));
 }
 
 bool CSolarDataAdoCity::GetFixtureAccordBuildUse(const QString& buildUse,
                                                  std::list<CSolarSanitaryFixture>& fixtures)
 {
     fixtures.clear();
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT 卫生器具排水流量当量和排水管管径最小坡度表.*, 卫生器具的一次和小时热水用水定额及水温.* "_s
+    return _Query(u"SELECT 卫生器具排水流量当量和排水管管径最小坡度表.*, 卫生器具的一次和小时热水用水定额及水温.* "_s
                       + kFixtureJoin
                       + u"INNER JOIN 建筑用途卫生器具关联表 ON 卫生器具.ID = 建筑用途卫生器具关联表.卫生器具ID "
                         "INNER JOIN 建筑用途 ON 建筑用途卫生器具关联表.建筑用途ID = 建筑用途.ID "
                         "WHERE 建筑用途.名字 = ?1 ORDER BY 卫生器具.ID, 建筑用途卫生器具关联表.ID"_s,
-                  {Bound(buildUse)});
-    CSolarSanitaryFixture working;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ReadSanitaryFixture(rs, u"卫生器具别名"_s, working);
-        if (rs.Failed())
-            break;
-        fixtures.push_back(working);
-    }
-    return FinishRecordset(rs);
+                  {Bound(buildUse)}, AppendRows(fixtures, [](DatabaseRecordset& rs, CSolarSanitaryFixture& fixture) {
+                      ReadSanitaryFixture(rs, u"卫生器具别名"_s, fixture);
+                  }));
 }
 
 // ---------------------------------------------------------------------------
@@ -820,54 +655,27 @@ bool CSolarDataAdoCity::GetFixtureAccordBuildUse(const QString& buildUse,
 
 bool CSolarDataAdoCity::GetKnTableHouse(KhTable& table)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs,
-                  u"SELECT * FROM 热水小时变化系数Kh值表 WHERE 热水小时变化系数Kh值表ID = 1 "
-                  "ORDER BY 居住人数m, ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        KhTable::Point point;
-        point.Residents = GetFieldDouble(rs, u"居住人数m"_s);
-        point.Kh = GetFieldDouble(rs, u"Kh"_s);
-        if (rs.Failed())
-            break;
-        table.Points.push_back(point);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 热水小时变化系数Kh值表 WHERE 热水小时变化系数Kh值表ID = 1 "
+                  "ORDER BY 居住人数m, ID"_s,
+                  {}, AppendRows(table.Points, [](DatabaseRecordset& rs, KhTable::Point& point) {
+                      point.Residents = GetFieldDouble(rs, u"居住人数m"_s);
+                      point.Kh = GetFieldDouble(rs, u"Kh"_s);
+                  }));
 }
 
 bool CSolarDataAdoCity::GetU0_acTable(U0_acTable& table)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 给水当量同时出流概率计算式ac系数取值表 ORDER BY U0, ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        U0_acTable::Point point;
-        point.ac = GetFieldDouble(rs, u"ac"_s);
-        point.U0 = GetFieldDouble(rs, u"U0"_s);
-        if (rs.Failed())
-            break;
-        table.Points.push_back(point);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 给水当量同时出流概率计算式ac系数取值表 ORDER BY U0, ID"_s, {},
+                  AppendRows(table.Points, [](DatabaseRecordset& rs, U0_acTable::Point& point) {
+                      point.ac = GetFieldDouble(rs, u"ac"_s);
+                      point.U0 = GetFieldDouble(rs, u"U0"_s);
+                  }));
 }
 
 bool CSolarDataAdoCity::GetPipeDiameterTable(PipeDiameterTable& table)
 {
-    if (!_IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    OpenRecordset(rs, u"SELECT * FROM 公称直径与计算内径对照表 ORDER BY 计算内径, ID"_s);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PipeDiameterTable::Rel rel;
-        ReadDiameterRel(rs, rel);
-        if (rs.Failed())
-            break;
-        table.Rows.push_back(rel);
-    }
-    return FinishRecordset(rs);
+    return _Query(u"SELECT * FROM 公称直径与计算内径对照表 ORDER BY 计算内径, ID"_s, {},
+                  AppendRows(table.Rows, ReadDiameterRel));
 }
 
 bool CSolarDataAdoCity::GetCh(std::list<NodeCh>& rows)

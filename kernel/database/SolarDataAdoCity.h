@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -109,12 +110,12 @@ private:
     bool _GetDiameterPipe(int id, PipeDiameterTable::Rel& rel, bool* found = nullptr);
     bool _GetUsingWaterInfos(int id, CSolarUsingWaterEquitmentInfo& info, bool* found = nullptr);
 
-    // Opens recordset on the open connection; false (with the failure kept
-    // in the recordset) when it cannot.
-    bool OpenRecordset(DatabaseRecordset& recordset, const QString& sql,
-                       const std::vector<DatabaseValue>& params = {});
-    // Closes recordset; shows its failure, if any. True when it had none.
-    static bool FinishRecordset(DatabaseRecordset& recordset);
+    // Runs sql with params and hands each row to readRow until the end or
+    // the first failure recorded in the recordset; then shows that failure,
+    // if any. False while the database is not open (without a message) and
+    // on a failure.
+    bool _Query(const QString& sql, const std::vector<DatabaseValue>& params,
+                const std::function<void(DatabaseRecordset&)>& readRow);
 
     std::shared_ptr<DatabaseLink> m_link;
 };
