@@ -34,9 +34,10 @@ void doPropCollector(CSolarEntityCollector& collector, CPropDataExchange* item)
     ExchangeVia(item, u"DipAngel"_s, &collector, &CSolarEntityCollector::GetAng_S, &CSolarEntityCollector::SetAng_S);
 }
 
-void ExchangePolygon(CPropDataExchange* parent, SPolygon& polygon)
+// Reading takes the index-th "Polygon" and appends its corners.
+void ExchangePolygon(CPropDataExchange* parent, SPolygon& polygon, int index = 1)
 {
-    CPropDataExchangeSection section(parent->GetSection(u"Polygon"_s, 1));
+    CPropDataExchangeSection section(parent->GetSection(u"Polygon"_s, index));
     if (!section->IsLoading()) {
         for (SPoint& point : polygon.points)
             ExchangePoint(section.get(), u"Point"_s, point);
@@ -45,10 +46,7 @@ void ExchangePolygon(CPropDataExchange* parent, SPolygon& polygon)
     const int count = section->GetSectionCount(u"Point"_s);
     for (int i = 1; i <= count; ++i) {
         SPoint point;
-        CPropDataExchangeSection corner(section->GetSection(u"Point"_s, i));
-        Exchange(corner.get(), u"X"_s, point.x);
-        Exchange(corner.get(), u"Y"_s, point.y);
-        Exchange(corner.get(), u"Z"_s, point.z);
+        ExchangePoint(section.get(), u"Point"_s, point, i);
         polygon.points.push_back(point);
     }
 }
@@ -248,10 +246,7 @@ void LoadCollectArrays(CPropDataExchange* design, CSolarBuilding& building, CSol
         const int points = item->GetSectionCount(u"CollectSPoint"_s);
         for (int n = 1; n <= points; ++n) {
             SPoint point;
-            CPropDataExchangeSection corner(item->GetSection(u"CollectSPoint"_s, n));
-            Exchange(corner.get(), u"X"_s, point.x);
-            Exchange(corner.get(), u"Y"_s, point.y);
-            Exchange(corner.get(), u"Z"_s, point.z);
+            ExchangePoint(item.get(), u"CollectSPoint"_s, point, n);
             array.CollectSPoints.push_back(point);
         }
         const int ids = item->GetSectionCount(u"CollectEntityID"_s);
@@ -281,18 +276,7 @@ void LoadBuildShelters(CPropDataExchange* shelters, CSolarModel& model)
     const int count = shelters->GetSectionCount(u"Polygon"_s);
     for (int i = 1; i <= count; ++i) {
         SPolygon footprint;
-        {
-            CPropDataExchangeSection polygon(shelters->GetSection(u"Polygon"_s, i));
-            const int points = polygon->GetSectionCount(u"Point"_s);
-            for (int n = 1; n <= points; ++n) {
-                SPoint point;
-                CPropDataExchangeSection corner(polygon->GetSection(u"Point"_s, n));
-                Exchange(corner.get(), u"X"_s, point.x);
-                Exchange(corner.get(), u"Y"_s, point.y);
-                Exchange(corner.get(), u"Z"_s, point.z);
-                footprint.points.push_back(point);
-            }
-        }
+        ExchangePolygon(shelters, footprint, i);
         // The i-th "Height" belongs to the i-th "Polygon".
         double height = 0.0;
         CPropDataExchangeSection value(shelters->FindSection(u"Height"_s, i));

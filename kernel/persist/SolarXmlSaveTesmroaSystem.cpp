@@ -215,20 +215,12 @@ void doPropConstructTypes(CPropDataExchange* types, CSolarSystem& system)
 // ---------------------------------------------------------------------------
 // Components
 
-void ExchangePoint(CPropDataExchange* parent, QPoint& point)
+// "X" and "Y" inside a "CPoint"; reading takes the index-th one.
+void ExchangePoint(CPropDataExchange* parent, QPoint& point, int index = 1)
 {
-    CPropDataExchangeSection section(parent->GetSection(u"CPoint"_s, 1));
-    Exchange(section.get(), u"X"_s, point.rx());
-    Exchange(section.get(), u"Y"_s, point.ry());
-}
-
-QPoint ReadPoint(CPropDataExchange* parent, int index)
-{
-    QPoint point;
     CPropDataExchangeSection section(parent->GetSection(u"CPoint"_s, index));
     Exchange(section.get(), u"X"_s, point.rx());
     Exchange(section.get(), u"Y"_s, point.ry());
-    return point;
 }
 
 void doPropContructGraph(CPropDataExchange* construct, ContructGraph& graph)
@@ -255,7 +247,7 @@ void doPropContructGraph(CPropDataExchange* construct, ContructGraph& graph)
                 ContructGraph::Quadrilateral corners{};
                 const int points = std::min(polygon->GetSectionCount(u"CPoint"_s), 4);
                 for (int k = 1; k <= points; ++k)
-                    corners[k - 1] = ReadPoint(polygon.get(), k);
+                    ExchangePoint(polygon.get(), corners[k - 1], k);
                 graph.AddQuadrilateral(corners);
             }
         }
@@ -269,8 +261,11 @@ void doPropContructGraph(CPropDataExchange* construct, ContructGraph& graph)
         } else {
             graph.ClearGratingPoints();
             const int count = grating->GetSectionCount(u"CPoint"_s);
-            for (int i = 1; i <= count; ++i)
-                graph.AddGratingPoint(ReadPoint(grating.get(), i));
+            for (int i = 1; i <= count; ++i) {
+                QPoint point;
+                ExchangePoint(grating.get(), point, i);
+                graph.AddGratingPoint(point);
+            }
         }
     }
     CPropDataExchangeSection text(section->GetSection(u"CRectTextPoint"_s, 1));

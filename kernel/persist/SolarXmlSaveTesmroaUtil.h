@@ -59,10 +59,11 @@ void ExchangeVia(CPropDataExchange* ex, const QString& name, Obj* obj, R (Obj::*
         (obj->*set)(value);
 }
 
-// "X", "Y" and "Z" of a point inside section name.
-inline void ExchangePoint(CPropDataExchange* parent, const QString& name, SPoint& point)
+// "X", "Y" and "Z" of a point inside section name; reading takes the
+// index-th section of that name (writing always appends one).
+inline void ExchangePoint(CPropDataExchange* parent, const QString& name, SPoint& point, int index = 1)
 {
-    CPropDataExchangeSection section(parent->GetSection(name, 1));
+    CPropDataExchangeSection section(parent->GetSection(name, index));
     Exchange(section.get(), QStringLiteral("X"), point.x);
     Exchange(section.get(), QStringLiteral("Y"), point.y);
     Exchange(section.get(), QStringLiteral("Z"), point.z);
