@@ -398,13 +398,16 @@ void SolarSimulationSystemControl1::StepEquations()
     SolarSimulationResultTotal* total = m_pCurrentTotal;
     tankRecord->RecordTankHeight(TankState.Level);
 
+    const double tap = m_pClock->GetTempWaterTap();
     if (_CollectLoopFlows()) {
-        const double q =
-            m_pClock->GetCollectFlow() * c * dt * (Collector->GetTpre() - TankState.InletLayer->GetTpre()); // J
+        // What the loop's water gained between where it came from (the tank
+        // bottom, or the tap for make-up led through the collector) and the
+        // return into the tank: the heat the tank receives from the loop.
+        const double from = CollectorPumpOn ? TankState.BottomLayer->GetTpre() : tap;
+        const double q = m_pClock->GetCollectFlow() * c * dt * (*m_Flows.CollectReturn - from); // J
         tankRecord->HeatTankGain += q;
         total->HeatTankGain += q;
     }
-    const double tap = m_pClock->GetTempWaterTap();
     if (MakeUpOn)
         tankRecord->HeatLossCircle += dt * _MakeUpMassFlow() * c * (TankState.BottomLayer->GetTpre() - tap);
     const double loadFlow = m_pClock->GetLoadFlow();

@@ -308,6 +308,38 @@ void ExpectTankBalanceCloses(const TankLedger& ledger)
     EXPECT_LT(std::fabs(ledger.overflowMass), 1e-3); // kg over the year
 }
 
+// The collector loop's heat balance over the year of the last run, from
+// the result records alone: the solar heat absorbed, less the collector's
+// own losses, less the losses of the collector-loop pipes, less the heat the
+// loop carried into the tank, is what the loop's water holds more at the end
+// of the year than at its start (all its nodes start at the January
+// tap-water temperature). The records are booked with the sub-steps' own
+// rates, so the balance closes to the rounding of the sums.
+void ExpectCollectorLoopBalanceCloses()
+{
+    CSolarApplication* app = GetSolarApplication();
+    CSolarSystem* system = app->GetSolarSystem();
+    const double c = app->Thermal.GetWaterC();
+    const double tStart = app->Environment.GetTemperatureTapWater(1);
+    SolarSimulationEquationCollector* collector = system->FindContructCollect().front()->_GetEquation();
+    const double mass = collector->GetParamEqu()->GetWeight();
+    double stored = mass * c * (collector->GetTcurrent() - tStart); // J
+    double pipeLoss = 0.0;
+    for (CSolarConstructWaterPipe* pipe : system->FindContructWaterPipe()) {
+        if (pipe->GetContructPipeUse() != CircleUseJiRe)
+            continue;
+        SolarSimulationEquationPipe* node = pipe->_GetEquation();
+        stored += node->GetParamEqu()->GetPipeWeight() * c * (node->GetTcurrent() - tStart);
+        pipeLoss += pipe->GetSimulateResult()->GetYearResult()->Heat;
+    }
+    const SolarSimulationResultTotal year = *app->GetSimulationCal()->GetSimulateResultTotal()->GetYearResult();
+    ASSERT_GT(year.HeatCollectAbsorb, 0.0);
+    const double booked = year.HeatCollectAbsorb - year.HeatLossCollect - pipeLoss - year.HeatTankGain;
+    EXPECT_NEAR(booked, stored, 1e-6 * year.HeatCollectAbsorb)
+        << "absorbed " << year.HeatCollectAbsorb << " collector loss " << year.HeatLossCollect << " loop pipes "
+        << pipeLoss << " into the tank " << year.HeatTankGain;
+}
+
 // Demand of the default hot-water use over 1999, from its definition:
 // 120 L a day at 50 degC from each month's tap-water temperature, the
 // default project's (J). Days per month are written out here.
@@ -434,6 +466,13 @@ TEST_F(SimulationYear, TankEnergyBalanceClosesOverTheYear)
     EXPECT_EQ(FirstDifferentHour(ledger->totals.get(), s_totals.get()), 0);
 }
 
+TEST_F(SimulationYear, TheCollectorLoopBooksTheHeatItCarriesIntoTheTank)
+{
+    Cal()->Dirty();
+    Cal()->RunSimulationCalculation();
+    ExpectCollectorLoopBalanceCloses();
+}
+
 TEST_F(SimulationYear, TheShippedTemplateSimulatesAsTheSystemBuiltInCode)
 {
     LoadDefaultProject();
@@ -481,6 +520,8 @@ TEST(SimulationYearOfControlType1, RunsFiniteAndItsTankBalanceCloses)
     SolarSimulationResultTotal year = *cal->GetSimulateResultTotal()->GetYearResult();
     EXPECT_NEAR(year.HeatLoad, DefaultYearDemand(), 1e-9 * DefaultYearDemand());
     EXPECT_GT(year.HeatTankGain, 0.0);
+    // The make-up water that the collector heats counts from the tap.
+    ExpectCollectorLoopBalanceCloses();
 
     TotalTable totals(*cal->GetSimulateResultTotal());
     std::unique_ptr<TankLedger> ledger = DriveYearWithLedger();
