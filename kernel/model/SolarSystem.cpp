@@ -1,5 +1,7 @@
 #include "model/SolarSystem.h"
 
+#include "model/SolarApplication.h"
+#include "model/SolarBuilding.h"
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarConstructPenstock.h"
@@ -8,6 +10,7 @@
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "model/SolarModel.h"
 #include "simulation/SolarSimulationSystemControl.h"
 
 #include <algorithm>
@@ -42,9 +45,36 @@ void CSolarSystem::ClearAllConstruct()
         delete construct;
 }
 
+namespace {
+
+// The collectors and collector arrays of building that hold an entry of
+// table let go of it.
+void ReleaseEntries(CSolarBuilding& building, const std::list<ConstructTypeCollect>& table)
+{
+    const auto inTable = [&table](const ConstructType* type) {
+        return type && std::any_of(table.begin(), table.end(),
+                                   [type](const ConstructTypeCollect& entry) { return &entry == type; });
+    };
+    for (CSolarEntityCollector& collector : building.m_Collectors) {
+        if (inTable(collector.GetConstructType()))
+            collector.SetType(nullptr);
+    }
+    for (CSolarBuilding::CSolarBuildCollectArrayInfo& array : building.m_CollectArrays) {
+        if (inTable(array.CollectType))
+            array.CollectType = nullptr;
+    }
+}
+
+} // namespace
+
 void CSolarSystem::ClearAll()
 {
     ClearAllConstruct();
+    // The application's design building holds entries of the collector
+    // table; they must not outlive the table.
+    CSolarApplication* app = GetSolarApplication();
+    if (app->GetSolarSystem() == this)
+        ReleaseEntries(*app->GetModel()->GetDesignBuild(), m_CollectTypes);
     m_nNextTypeId = 1;
     m_CollectTypes.clear();
     m_WaterTankTypes.clear();

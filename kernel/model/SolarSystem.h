@@ -31,7 +31,9 @@ public:
     // Takes ownership; null and a component already listed are ignored.
     void AddContruct(CSolarConstruct* construct);
     void ClearAllConstruct();
-    // Components, catalogue tables and the id counter; the scheme context stays.
+    // Components, catalogue tables and the id counter; the scheme context
+    // stays. The application's collectors and collector arrays that held an
+    // entry of the collector table hold no type afterwards.
     void ClearAll();
     int NextTypeId() { return m_nNextTypeId++; }
     // The id the next catalogue entry gets (a project load continues after

@@ -6,7 +6,10 @@
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "model/SolarApplication.h"
+#include "model/SolarBuilding.h"
 #include "model/SolarEntityCollector.h"
+#include "model/SolarModel.h"
 #include "model/SolarSystem.h"
 
 #include <functional>
@@ -177,4 +180,39 @@ TEST(SolarSystem, TypeIdsAndClearAll)
     EXPECT_TRUE(system.GetCollectTypes()->empty());
     EXPECT_EQ(FindOrAddCollectType(*system.GetCollectTypes(), ConstructTypeCollect())->ID, 1);
     EXPECT_EQ(system.GetCollectTypes()->GetSystem(), &system);
+}
+
+// The design building's collectors and arrays point into the collector
+// table: emptying the tables must not leave them pointing at freed entries
+// (their destruction would then give the count back to freed memory).
+TEST(SolarSystem, ClearAllTakesItsEntriesFromTheModelsCollectors)
+{
+    CSolarApplication* app = GetSolarApplication();
+    CSolarSystem* system = app->GetSolarSystem();
+    CSolarBuilding* building = app->GetModel()->GetDesignBuild();
+    building->Clear();
+    building->m_CollectArrays.clear();
+
+    ConstructTypeCollect* entry = FindOrAddCollectType(*system->GetCollectTypes(), ConstructTypeCollect());
+    ConstructTypeCollect own; // held from outside the tables
+    own.Type = u"own"_s;
+    CSolarEntityCollector* held = building->AddCollector(CSolarEntityCollector());
+    held->SetType(entry);
+    CSolarEntityCollector* other = building->AddCollector(CSolarEntityCollector());
+    other->SetType(&own);
+    CSolarBuilding::CSolarBuildCollectArrayInfo& array = building->m_CollectArrays.emplace_back();
+    array.CollectType = entry;
+    array.Collectors.push_back(held);
+
+    system->ClearAll();
+    EXPECT_TRUE(system->GetCollectTypes()->empty());
+    EXPECT_EQ(held->GetConstructType(), nullptr);
+    EXPECT_EQ(building->m_CollectArrays.front().CollectType, nullptr);
+    EXPECT_EQ(building->m_CollectArrays.front().Collectors.front(), held);
+    EXPECT_EQ(other->GetConstructType(), &own);
+    EXPECT_EQ(own.RefCount, 1);
+
+    building->Clear();
+    building->m_CollectArrays.clear();
+    EXPECT_EQ(own.RefCount, 0);
 }
