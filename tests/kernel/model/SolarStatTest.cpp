@@ -9,12 +9,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Places collectors of the given types on the application's design
-// building, which is cleared before and after.
+// building, which is cleared before and after. The types are members, so
+// they outlive the collectors that hold them.
 class CollectorStat : public testing::Test
 {
 protected:
     void SetUp() override { Building()->Clear(); }
     void TearDown() override { Building()->Clear(); }
+
+    ConstructTypeCollect flat;
+    ConstructTypeCollect tube;
+    ConstructTypeCollect flatOtherFactory;
+    ConstructTypeWaterTank notACollector;
 
     static CSolarBuilding* Building() { return GetSolarApplication()->GetModel()->GetDesignBuild(); }
 
@@ -41,12 +47,8 @@ CollectorInfo WithAzimuths(std::initializer_list<double> azimuths)
 
 TEST_F(CollectorStat, GroupsByProductInOrderOfFirstAppearance)
 {
-    ConstructTypeCollect flat;
-    ConstructTypeCollect tube;
     tube.Type = u"真空管式"_s;
-    ConstructTypeCollect flatOtherFactory = flat;
     flatOtherFactory.TypeFactory = u"另一厂家"_s; // not part of the product comparison
-    ConstructTypeWaterTank notACollector;
 
     Place(&tube);
     Place(&flat);
