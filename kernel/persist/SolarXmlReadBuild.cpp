@@ -276,7 +276,7 @@ struct GbReader
         }
         if (tilt > 0.0)
             return;
-        if (RoofArea(points) < 3000000.0) // mm2
+        if (face.GetArea() < 3000000.0) // mm2
             return;
         CRoofHostInfo host;
         host.MinPoint = SPoint(points.front().x, points.front().y, points.front().z);
@@ -288,22 +288,6 @@ struct GbReader
             host.MaxPoint.y = std::max(host.MaxPoint.y, p.y);
         }
         building->AddRoofHostInfo(host);
-    }
-
-    // Area of the outline seen from above, summed over the fan of triangles
-    // from its first corner, mm2.
-    static double RoofArea(const std::vector<SPoint>& p)
-    {
-        if (p.size() < 3)
-            return 0.0;
-        double sum = 0.0;
-        for (std::size_t k = 1; k + 1 < p.size(); ++k) {
-            const SPoint& a = p[0];
-            const SPoint& b = p[k];
-            const SPoint& c = p[k + 1];
-            sum += 0.5 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
-        }
-        return std::fabs(sum);
     }
 };
 
