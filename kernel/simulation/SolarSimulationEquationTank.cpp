@@ -106,8 +106,13 @@ double SolarSimulationEquationWaterTankLayer::GetLossHeat() const
 
 double SolarSimulationEquationWaterTankLayer::_LossHeat() const
 {
-    const double U = m_pFather ? m_pFather->GetTankParm()->GetTankLossU() : 0.0;
-    return U * AreaSurface * (Tpre - m_pClock->GetTempEnvironment()) * m_pClock->GetCurStepD();
+    // The heat the loss term takes from the layer's water: U A (T - Ta) dt,
+    // with the rate that a double-tank system lowers.
+    const EquationParamTank* param = m_pFather ? m_pFather->GetTankParm() : nullptr;
+    if (!param)
+        return 0.0;
+    return param->GetTankLossRate() * param->WaterC * Weight * (Tpre - m_pClock->GetTempEnvironment())
+           * m_pClock->GetCurStepD();
 }
 
 // ---------------------------------------------------------------- tank node

@@ -287,3 +287,22 @@ TEST_F(SimulationTank, ADoubleTankSystemLosesEightyPercent)
 }
 
 } // namespace
+
+// The loss a layer books is the heat its temperature step takes away, for a
+// single tank and for the tank of a double-tank system alike.
+TEST_F(SimulationTank, TheBookedLossIsTheHeatTheLayerLoses)
+{
+    for (const QString& name : {u"温差循环+直接换热+非承压水箱+直接辅助加热系统"_s, u"双水箱+温差循环"_s}) {
+        SCOPED_TRACE(qPrintable(name));
+        GetSolarApplication()->GetSolarSystem()->GetSchemeContext()->SystemControl.GetParam()->strName = name;
+        Node()->Initialize();
+        Start(0.1, 0.6, 1.5); // layers 4 and 5 full
+        Layer* layer = L(5);
+        layer->SetStartTemp(60.0);
+        layer->UpdatePreTemperature();
+        layer->RunSimulateStep();
+        const double lost = layer->GetWeight() * 4187.0 * (layer->GetTpre() - layer->GetTcurrent()); // J
+        ASSERT_GT(lost, 0.0);
+        EXPECT_NEAR(layer->GetLossHeat(), lost, 1e-9 * lost);
+    }
+}
