@@ -149,9 +149,16 @@ class ContructTypeTable : public std::list<T>
 {
 public:
     explicit ContructTypeTable(System* system = nullptr) : m_pSystem(system) {}
+    ContructTypeTable(const ContructTypeTable&) = default;
 
-    // Replaces the entries; the owner stays.
+    // Replace the entries; the owner stays, also when they come from a
+    // table of another owner.
     using std::list<T>::operator=;
+    ContructTypeTable& operator=(const ContructTypeTable& other)
+    {
+        std::list<T>::operator=(other);
+        return *this;
+    }
 
     System* GetSystem() const { return m_pSystem; }
     void SetSystem(System* system) { m_pSystem = system; }

@@ -312,6 +312,14 @@ TEST_F(ConstructTypeTables, ReplacingTheEntriesKeepsTheOwner)
     added.Cost = 11.0;
     EXPECT_EQ(FindOrAddPipeType(pipes, added)->ID, 1);
     EXPECT_EQ(pipes.size(), 3u);
+
+    // So does a table taken from another table of another owner.
+    IdSource otherIds;
+    ContructTypeTable<ConstructTypeWaterPipe, IdSource> other{&otherIds};
+    other.push_back(ConstructTypeWaterPipe());
+    pipes = other;
+    EXPECT_EQ(pipes.size(), 1u);
+    EXPECT_EQ(pipes.GetSystem(), &ids);
 }
 
 TEST_F(ConstructTypeTables, AddedEntryKeepsUsageAndStaysInPlace)
