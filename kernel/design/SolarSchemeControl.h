@@ -137,11 +137,10 @@ public:
     void LoadFromContext(const CSolarSchemeContext& context);
 
     // Writes the design into the project: system template, hot-water use,
-    // component types and parameters, then the building. Stops, leaving
-    // the project as it was, when the template cannot be read ("读取系统模板
-    // 失败: " and the path). False also when the building file cannot be
-    // read; the system has been written then, the building is left as it
-    // was.
+    // component types and parameters, then the building. The building file
+    // is read first: when it cannot be read ("读取建筑模型失败: " and the
+    // path) or the template cannot be read ("读取系统模板失败: " and the
+    // path) it returns false and leaves the project as it was.
     bool SetToProject();
     // Loads the scheme's template into the system and copies the scheme
     // context there. On failure shows "读取系统模板失败: " + path, returns
