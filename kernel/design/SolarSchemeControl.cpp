@@ -101,28 +101,32 @@ void CSolarSchemeControl::Init()
     UsingWaterFeatures.clear();
 }
 
+namespace {
+
+// Walks a copy of the list, so that a listener that registers another one
+// does not disturb the walk.
+template <class Listener>
+void Notify(const std::list<Listener*>& registered, void (Listener::*changed)())
+{
+    const std::list<Listener*> listeners = registered;
+    for (Listener* listener : listeners) {
+        if (listener)
+            (listener->*changed)();
+    }
+}
+
+} // namespace
+
 void CSolarSchemeControl::_NotifyUsingWater()
 {
-    if (!UpdateEveryStep)
-        return;
-    // A copy, so that a listener that registers another one does not
-    // disturb the walk.
-    const std::list<ListenerUsingWater*> listeners = UsingWaterListeners;
-    for (ListenerUsingWater* listener : listeners) {
-        if (listener)
-            listener->OnUsingWaterChanged();
-    }
+    if (UpdateEveryStep)
+        Notify(UsingWaterListeners, &ListenerUsingWater::OnUsingWaterChanged);
 }
 
 void CSolarSchemeControl::_NotifyCollect()
 {
-    if (!UpdateEveryStep)
-        return;
-    const std::list<ListernerCollect*> listeners = CollectListeners;
-    for (ListernerCollect* listener : listeners) {
-        if (listener)
-            listener->OnCollectChanged();
-    }
+    if (UpdateEveryStep)
+        Notify(CollectListeners, &ListernerCollect::OnCollectChanged);
 }
 
 void CSolarSchemeControl::SetUsingWaterEquitmentInfos(const std::list<CSolarUsingWaterEquitmentInfo>& infos)
