@@ -182,6 +182,16 @@ struct TankLedger
     double overflowMass = 0.0;
     double largestContent = 0.0;
     long steps = 0;
+    // Sub-steps in which the collector pump ran and the heater was on, and
+    // those of them against the set points: a pump running at a temperature
+    // difference below its stop difference or with the tank bottom above its
+    // high limit (or, in control type 1, in a tank not filled above its
+    // maximum), a heater on without a draw or with the tank bottom above
+    // its stop temperature.
+    long pumpSteps = 0;
+    long pumpAgainstSetPoints = 0;
+    long heaterSteps = 0;
+    long heaterAgainstSetPoints = 0;
     bool exponentialStep = false; // some layer needed the exponential update
     std::unique_ptr<TotalTable> totals = std::make_unique<TotalTable>();
 
@@ -229,8 +239,22 @@ std::unique_ptr<TankLedger> DriveYearWithLedger()
                     const double tBottom = state.BottomLayer->GetTcurrent();
                     const double tTop = state.TopLayer->GetTcurrent();
                     const bool topIsBottom = state.TopLayer == state.BottomLayer;
+                    const bool aboveMax = state.AboveMax;
 
                     control->UpdateSwitchStates();
+                    const SolarSimulationSystemControl1::SetPoints& p = control->GetParam();
+                    if (control->IsCollectorPumpOn()) {
+                        ++ledger->pumpSteps;
+                        const double dT = control->GetCollector()->GetTcurrent() - tBottom;
+                        // Control type 1 circulates only in a tank filled above its maximum.
+                        if (dT < p.RangeP1Off || tBottom > p.HighCircleOverHeatOn || (!makeUpIntoTank && !aboveMax))
+                            ++ledger->pumpAgainstSetPoints;
+                    }
+                    if (control->IsAssistHeatOn()) {
+                        ++ledger->heaterSteps;
+                        if (!clock->IsLoadFlow() || tBottom > p.AssistHeatTurnOff)
+                            ++ledger->heaterAgainstSetPoints;
+                    }
                     control->ApplySwitchStates();
                     control->StepEquations();
 
@@ -306,6 +330,11 @@ void ExpectTankBalanceCloses(const TankLedger& ledger)
     EXPECT_GT(ledger.loss, 0.0);
     // The make-up closes before the water reaches the rim.
     EXPECT_LT(std::fabs(ledger.overflowMass), 1e-3); // kg over the year
+    // The pump and the heater run, and only as their set points allow.
+    EXPECT_GT(ledger.pumpSteps, 0);
+    EXPECT_EQ(ledger.pumpAgainstSetPoints, 0);
+    EXPECT_GT(ledger.heaterSteps, 0);
+    EXPECT_EQ(ledger.heaterAgainstSetPoints, 0);
 }
 
 // The collector loop's heat balance over the year of the last run, from
