@@ -168,9 +168,8 @@ void EquationParamPipe::LoadInfoFromConstruct(CSolarConstructWaterPipe* construc
     // Insulated pipe: outer film in series with the insulation layer of
     // the cylinder wall, per unit of outer area (Incropera, Fundamentals
     // of Heat and Mass Transfer, radial conduction in a cylindrical wall).
-    PipeLossU = 1.0 / (1.0 / type->RadiatingFactor + D / (2.0 * type->HeatConductingFactor) * std::log(D / d));
-    if (!std::isfinite(PipeLossU))
-        PipeLossU = 0.0;
+    PipeLossU = SeriesLossCoefficient(1.0 / type->RadiatingFactor,
+                                      D / (2.0 * type->HeatConductingFactor) * std::log(D / d));
     PipeLossRate = PipeWeight > 0.0 ? PipeLossU * SurfaceArea / (WaterC * PipeWeight) : 0.0;
 }
 

@@ -57,6 +57,18 @@ public:
     double Value = 0.0;             // K/s, last evaluation
 };
 
+// Loss coefficient (W/(m2 K)) of a surface film of resistance `film` in
+// series with a wall of resistance `wall` (both m2 K/W). A resistance that
+// is not positive (a wall thinner than nothing, data left at 0 or mixed
+// up) counts as absent; an infinite one insulates perfectly. Never
+// negative, never infinite.
+inline double SeriesLossCoefficient(double film, double wall)
+{
+    const double r = (film > 0.0 ? film : 0.0) + (wall > 0.0 ? wall : 0.0); // m2 K/W
+    const double u = 1.0 / r;
+    return (u >= 0.0 && u < 1.0e300) ? u : 0.0;
+}
+
 // A heat-balance node: its temperature is advanced sub-step by sub-step
 // from the sum of its terms, with the sources taken at the start of the
 // sub-step. Nodes are held by value by their owners and never copied.

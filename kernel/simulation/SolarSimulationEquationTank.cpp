@@ -42,7 +42,8 @@ void EquationParamTank::LoadInfoFromConstruct(CSolarConstructWaterTank* construc
     Volume = Height * AreaBottom;
     Weight = app->Thermal.GetWaterP() * Volume;
     // Outer film in series with the insulation of the (thin, flat) wall.
-    TankLossU = 1.0 / (1.0 / type->RadiatingFactor + (type->Thickness / 1000.0) / type->HeatConductingFactor);
+    TankLossU =
+        SeriesLossCoefficient(1.0 / type->RadiatingFactor, (type->Thickness / 1000.0) / type->HeatConductingFactor);
     TankLossRate = TankLossU * SurfaceArea / (WaterC * Weight);
     // Two tanks share the losses of one system: 80 % of a single tank's rate.
     const CSolarSystemControl::SystemParam* param =

@@ -273,3 +273,45 @@ TEST(SimulationFormula, TermValues)
 }
 
 } // namespace
+
+// Insulation data that give no positive wall resistance (an outside
+// diameter at or below the inside one, a negative conductivity) leave a
+// bare pipe; a conductivity or film coefficient of 0 insulates perfectly.
+// The loss coefficient is never negative, so a pipe never heats itself.
+TEST_F(SimulationNodes, PipeLossCoefficientOfInsulationData)
+{
+    struct Case
+    {
+        const char* name;
+        double outside;   // mm
+        double insulation; // W/(m K)
+        double film;      // W/(m2 K)
+        double expected;  // W/(m2 K)
+    };
+    // The default type: 1 / (1/40 + 0.15 / (2 x 0.02) x ln(150 / 100)).
+    const double catalogue = 1.0 / (1.0 / 40.0 + 0.15 / 0.04 * std::log(1.5));
+    const Case cases[] = {
+        {"catalogue default", 150.0, 0.02, 40.0, catalogue},
+        {"outside equal to inside", 100.0, 0.02, 40.0, 40.0},
+        {"outside below inside", 90.0, 0.02, 40.0, 40.0},
+        {"outside just below inside", 99.0, 0.02, 40.0, 40.0},
+        {"no outside diameter", 0.0, 0.02, 40.0, 40.0},
+        {"negative conductivity", 150.0, -0.02, 40.0, 40.0},
+        {"no conduction", 150.0, 0.0, 40.0, 0.0},
+        {"no surface emission", 150.0, 0.02, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConstructTypeWaterPipe type;
+        type.PipeInsideDiameter = 100.0;
+        type.PipeOutsideDiameter = c.outside;
+        type.HeatConductingFactor = c.insulation;
+        type.RadiatingFactor = c.film;
+        CSolarConstructWaterPipe pipe;
+        pipe.SetContructType(&type);
+        SolarSimulationEquationPipe* node = pipe._GetEquation();
+        node->Initialize();
+        EXPECT_NEAR(node->GetParamEqu()->GetPipeLossU(), c.expected, 1e-12);
+        EXPECT_GE(node->GetParamEqu()->GetPipeLossRate(), 0.0);
+    }
+}

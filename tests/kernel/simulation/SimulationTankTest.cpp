@@ -292,7 +292,8 @@ TEST_F(SimulationTank, ADoubleTankSystemLosesEightyPercent)
 // single tank and for the tank of a double-tank system alike.
 TEST_F(SimulationTank, TheBookedLossIsTheHeatTheLayerLoses)
 {
-    for (const QString& name : {u"温差循环+直接换热+非承压水箱+直接辅助加热系统"_s, u"双水箱+温差循环"_s}) {
+    const QString names[] = {u"温差循环+直接换热+非承压水箱+直接辅助加热系统"_s, u"双水箱+温差循环"_s};
+    for (const QString& name : names) {
         SCOPED_TRACE(qPrintable(name));
         GetSolarApplication()->GetSolarSystem()->GetSchemeContext()->SystemControl.GetParam()->strName = name;
         Node()->Initialize();
@@ -304,5 +305,33 @@ TEST_F(SimulationTank, TheBookedLossIsTheHeatTheLayerLoses)
         const double lost = layer->GetWeight() * 4187.0 * (layer->GetTpre() - layer->GetTcurrent()); // J
         ASSERT_GT(lost, 0.0);
         EXPECT_NEAR(layer->GetLossHeat(), lost, 1e-9 * lost);
+    }
+}
+
+// Insulation data that give no positive wall resistance leave a bare wall;
+// the loss coefficient is never negative.
+TEST_F(SimulationTank, WallLossCoefficientOfInsulationData)
+{
+    struct Case
+    {
+        const char* name;
+        double thickness;  // mm
+        double insulation; // W/(m K)
+        double expected;   // W/(m2 K)
+    };
+    const Case cases[] = {
+        {"catalogue default", 40.0, 0.032, 1.0 / (1.0 / 40.0 + 0.04 / 0.032)},
+        {"no insulation", 0.0, 0.032, 40.0},
+        {"negative thickness", -40.0, 0.032, 40.0},
+        {"negative conductivity", 40.0, -0.032, 40.0},
+        {"no conduction", 40.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_type.Thickness = c.thickness;
+        m_type.HeatConductingFactor = c.insulation;
+        Node()->Initialize();
+        EXPECT_NEAR(Node()->GetTankParm()->GetTankLossU(), c.expected, 1e-12);
+        EXPECT_GE(Node()->GetTankParm()->GetTankLossRate(), 0.0);
     }
 }
