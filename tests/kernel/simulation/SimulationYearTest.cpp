@@ -247,7 +247,8 @@ std::unique_ptr<TankLedger> DriveYearWithLedger()
                         ++ledger->pumpSteps;
                         const double dT = control->GetCollector()->GetTcurrent() - tBottom;
                         // Control type 1 circulates only in a tank filled above its maximum.
-                        if (dT < p.RangeP1Off || tBottom > p.HighCircleOverHeatOn || (!makeUpIntoTank && !aboveMax))
+                        const bool tooCold = dT < p.RangeP1Off || tBottom > p.HighCircleOverHeatOn;
+                        if (tooCold || (!makeUpIntoTank && !aboveMax))
                             ++ledger->pumpAgainstSetPoints;
                     }
                     if (control->IsAssistHeatOn()) {
