@@ -59,7 +59,7 @@ double CSolarSchemeControl::CalcU0(bool* ok) const
     const double ng = CalNg();
     if (UsingWaterInfos.empty() || !(ng > 0.0))
         return 0.0;
-    // Each group's GetU0 reads the Kh table itself; an unreadable or empty
+    // The Kh table is read once for all groups; an unreadable or empty
     // table is a failure here rather than a U0 of 0.
     KhTable khTable;
     if (!GetSolarApplication()->GetAdoCity()->GetKnTableHouse(khTable) || khTable.Points.empty()) {
@@ -68,10 +68,10 @@ double CSolarSchemeControl::CalcU0(bool* ok) const
         return 0.0;
     }
     if (UsingWaterInfos.size() == 1)
-        return UsingWaterInfos.front().GetU0();
+        return UsingWaterInfos.front().GetU0(khTable);
     double weighted = 0.0;
     for (const CSolarUsingWaterEquitmentInfo& info : UsingWaterInfos)
-        weighted += info.GetKhPerDoor() * info.DoorCount * info.GetU0();
+        weighted += info.GetKhPerDoor() * info.DoorCount * info.GetU0(khTable);
     return weighted / ng; // percent
 }
 

@@ -28,9 +28,6 @@ double CSolarUsingWaterEquitmentInfo::GetKhTotal() const
     return GetKhPerDoor() * DoorCount;
 }
 
-// U0 = Kh q m / (0.2 Ng T 3600) in percent, the average outflow probability
-// of the simultaneous-outflow method (GB 50015, building water supply and
-// drainage design code), with T = 24 h of use and Ng per household.
 double CSolarUsingWaterEquitmentInfo::GetU0() const
 {
     KhTable table;
@@ -38,6 +35,14 @@ double CSolarUsingWaterEquitmentInfo::GetU0() const
         ShowMessage(u"read data failed"_s, MessageButtons::Ok);
         return 0.0;
     }
+    return GetU0(table);
+}
+
+// U0 = Kh q m / (0.2 Ng T 3600) in percent, the average outflow probability
+// of the simultaneous-outflow method (GB 50015, building water supply and
+// drainage design code), with T = 24 h of use and Ng per household.
+double CSolarUsingWaterEquitmentInfo::GetU0(const KhTable& table) const
+{
     const double perDoor = GetKhPerDoor();
     if (!(perDoor > 0.0))
         return 0.0;

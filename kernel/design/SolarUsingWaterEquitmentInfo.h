@@ -6,6 +6,8 @@
 
 #include "KelvarnGlobal.h"
 
+class KhTable;
+
 // One kind of sanitary fixture of a household.
 struct KELVARN_API CSolarSanitaryFixture
 {
@@ -38,6 +40,8 @@ public:
     // "read data failed" and gives 0 when the table cannot be read; 0 for
     // a group without load equivalents.
     double GetU0() const;
+    // The same from a Kh table already read.
+    double GetU0(const KhTable& table) const;
 
     QString Name;
     double QuotaLow = 0.0;      // L per person and day, used by the formulas
