@@ -24,6 +24,19 @@ bool SameColumnName(const QString& a, const QString& b)
     return true;
 }
 
+// The engine's failure rc on db; the code's text stands in for a missing
+// detailed text.
+DatabaseError EngineError(sqlite3* db, int rc)
+{
+    DatabaseError error;
+    error.Code = rc;
+    error.Description = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    error.Message = QString::fromUtf8(sqlite3_errstr(rc));
+    if (error.Description.isEmpty())
+        error.Description = error.Message;
+    return error;
+}
+
 } // namespace
 
 DatabaseRecordset::~DatabaseRecordset()
@@ -47,13 +60,7 @@ bool DatabaseRecordset::Open(const DatabaseConnection& connection, const QString
     m_error = DatabaseError();
     m_db = connection.Handle();
     auto fail = [this](int rc) {
-        DatabaseError error;
-        error.Code = rc;
-        error.Description = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
-        error.Message = QString::fromUtf8(sqlite3_errstr(rc));
-        if (error.Description.isEmpty())
-            error.Description = error.Message;
-        SetError(error);
+        SetError(EngineError(m_db, rc));
         return false;
     };
     if (!m_db)
@@ -109,13 +116,8 @@ void DatabaseRecordset::Step()
     if (rc == SQLITE_ROW)
         return;
     m_eof = true;
-    if (rc != SQLITE_DONE) {
-        DatabaseError error;
-        error.Code = rc;
-        error.Description = QString::fromUtf8(sqlite3_errmsg(m_db));
-        error.Message = QString::fromUtf8(sqlite3_errstr(rc));
-        SetError(error);
-    }
+    if (rc != SQLITE_DONE)
+        SetError(EngineError(m_db, rc));
 }
 
 void DatabaseRecordset::MoveNext()
