@@ -1,3 +1,5 @@
+#include "ModelTestUtil.h"
+
 #include "model/ConstructType.h"
 #include "model/SolarBuilding.h"
 #include "model/SolarModel.h"
@@ -21,23 +23,6 @@ CRoofHostInfo MakeHost(double maxX, double maxY, double z = 0.0)
     host.MinPoint = SPoint(0, 0, z);
     host.MaxPoint = SPoint(maxX, maxY, z);
     return host;
-}
-
-void ExpectExtent(const SExtent& extent, const SPoint& min, const SPoint& max)
-{
-    ASSERT_FALSE(extent.empty);
-    EXPECT_TRUE(extent.minCorner == min)
-        << extent.minCorner.x << " " << extent.minCorner.y << " " << extent.minCorner.z;
-    EXPECT_TRUE(extent.maxCorner == max)
-        << extent.maxCorner.x << " " << extent.maxCorner.y << " " << extent.maxCorner.z;
-}
-
-SPolygon Square(double x0, double y0, double side, double z = 0.0)
-{
-    SPolygon polygon;
-    polygon.points = {SPoint(x0, y0, z), SPoint(x0 + side, y0, z), SPoint(x0 + side, y0 + side, z),
-                      SPoint(x0, y0 + side, z)};
-    return polygon;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "ModelTestUtil.h"
+
 #include "model/SolarApplication.h"
 #include "model/SolarModel.h"
 
@@ -8,23 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void ExpectExtent(const SExtent& extent, const SPoint& min, const SPoint& max)
-{
-    ASSERT_FALSE(extent.empty);
-    EXPECT_TRUE(extent.minCorner == min)
-        << extent.minCorner.x << " " << extent.minCorner.y << " " << extent.minCorner.z;
-    EXPECT_TRUE(extent.maxCorner == max)
-        << extent.maxCorner.x << " " << extent.maxCorner.y << " " << extent.maxCorner.z;
-}
-
-SPolygon Square(double x0, double y0, double side, double z = 0.0)
-{
-    SPolygon polygon;
-    polygon.points = {SPoint(x0, y0, z), SPoint(x0 + side, y0, z), SPoint(x0 + side, y0 + side, z),
-                      SPoint(x0, y0 + side, z)};
-    return polygon;
-}
 
 // Twice the signed area of an outline in the horizontal plane; positive
 // when it runs counter-clockwise seen from above.
