@@ -56,6 +56,20 @@ std::vector<CRoofHostInfo> SortedForFilling(const std::list<CRoofHostInfo>& host
     return sorted;
 }
 
+// One loop's pipe of a scheme: its type with the scheme's insulation, its
+// nominal size and its design length (m).
+void TakeLoopPipe(ConstructTypeWaterPipe& type, PersonDesignPipeDiameter& diameter,
+                  const ConstructTypeWaterPipe& schemeType, const PipeDiameterTable::Rel& size,
+                  const WarmType& insulation, double length)
+{
+    type = schemeType;
+    type.WarmMaterial = insulation.WarmMaterial;
+    type.HeatConductingFactor = insulation.HeatConductingFactor;
+    diameter.NominalDiameter = size.NominalDiameter;
+    diameter.InnerDiameter = size.InnerDiameter;
+    diameter.PipeLength = length;
+}
+
 } // namespace
 
 CSolarSchemeControl::CSolarSchemeControl()
@@ -198,19 +212,10 @@ void CSolarSchemeControl::LoadFromContext(const CSolarSchemeContext& context)
     AssistHeatEnergy = context.AssistHeatEnergy;
     AssistHeatPower = context.AssistHeatPower;
 
-    TypeWaterPipeJiRe = context.TypeWaterPipeJiRe;
-    PipeDiameterJiRe.NominalDiameter = context.DiameterJiRe.NominalDiameter;
-    PipeDiameterJiRe.InnerDiameter = context.DiameterJiRe.InnerDiameter;
-    TypeWaterPipeJiRe.WarmMaterial = context.WarmTypeJiRe.WarmMaterial;
-    TypeWaterPipeJiRe.HeatConductingFactor = context.WarmTypeJiRe.HeatConductingFactor;
-    PipeDiameterJiRe.PipeLength = context.PipeLengthJiRe;
-
-    TypeWaterPipeGongRe = context.TypeWaterPipeGongRe;
-    PipeDiameterGongRe.NominalDiameter = context.DiameterGongRe.NominalDiameter;
-    PipeDiameterGongRe.InnerDiameter = context.DiameterGongRe.InnerDiameter;
-    TypeWaterPipeGongRe.WarmMaterial = context.WarmTypeGongRe.WarmMaterial;
-    TypeWaterPipeGongRe.HeatConductingFactor = context.WarmTypeGongRe.HeatConductingFactor;
-    PipeDiameterGongRe.PipeLength = context.PipeLengthGongRe;
+    TakeLoopPipe(TypeWaterPipeJiRe, PipeDiameterJiRe, context.TypeWaterPipeJiRe, context.DiameterJiRe,
+                 context.WarmTypeJiRe, context.PipeLengthJiRe);
+    TakeLoopPipe(TypeWaterPipeGongRe, PipeDiameterGongRe, context.TypeWaterPipeGongRe, context.DiameterGongRe,
+                 context.WarmTypeGongRe, context.PipeLengthGongRe);
 
     TypeWaterPumpJiRe = context.TypeWaterPumpJiRe;
     TypeWaterPumpGongRe = context.TypeWaterPumpGongRe;
