@@ -34,6 +34,18 @@ void doPropCollector(CSolarEntityCollector& collector, CPropDataExchange* item)
     ExchangeVia(item, u"DipAngel"_s, &collector, &CSolarEntityCollector::GetAng_S, &CSolarEntityCollector::SetAng_S);
 }
 
+// Appends every point of the sections name of parent to points.
+template <class Points>
+void ReadPoints(CPropDataExchange* parent, const QString& name, Points& points)
+{
+    const int count = parent->GetSectionCount(name);
+    for (int i = 1; i <= count; ++i) {
+        SPoint point;
+        ExchangePoint(parent, name, point, i);
+        points.push_back(point);
+    }
+}
+
 // Reading takes the index-th "Polygon" and appends its corners.
 void ExchangePolygon(CPropDataExchange* parent, SPolygon& polygon, int index = 1)
 {
@@ -43,12 +55,7 @@ void ExchangePolygon(CPropDataExchange* parent, SPolygon& polygon, int index = 1
             ExchangePoint(section.get(), u"Point"_s, point);
         return;
     }
-    const int count = section->GetSectionCount(u"Point"_s);
-    for (int i = 1; i <= count; ++i) {
-        SPoint point;
-        ExchangePoint(section.get(), u"Point"_s, point, i);
-        polygon.points.push_back(point);
-    }
+    ReadPoints(section.get(), u"Point"_s, polygon.points);
 }
 
 // ---------------------------------------------------------------------------
@@ -243,12 +250,7 @@ void LoadCollectArrays(CPropDataExchange* design, CSolarBuilding& building, CSol
                 break;
             }
         }
-        const int points = item->GetSectionCount(u"CollectSPoint"_s);
-        for (int n = 1; n <= points; ++n) {
-            SPoint point;
-            ExchangePoint(item.get(), u"CollectSPoint"_s, point, n);
-            array.CollectSPoints.push_back(point);
-        }
+        ReadPoints(item.get(), u"CollectSPoint"_s, array.CollectSPoints);
         const int ids = item->GetSectionCount(u"CollectEntityID"_s);
         for (int n = 0; n < ids; ++n) {
             int id = -1;
