@@ -21,31 +21,29 @@ CSolarSystem::CSolarSystem()
 {
 }
 
-CSolarSystem::~CSolarSystem()
-{
-    // Components go first: they point into the catalogue tables.
-    ClearAllConstruct();
-}
+namespace {
 
-void CSolarSystem::AddContruct(CSolarConstruct* construct)
-{
-    if (!construct || std::find(m_Constructs.begin(), m_Constructs.end(), construct) != m_Constructs.end())
-        return;
-    m_Constructs.push_back(construct);
-    construct->SetSystem(this);
-}
-
-void CSolarSystem::ClearAllConstruct()
+// Deletes the components of the list and empties it.
+void DeleteConstructs(std::list<CSolarConstruct*>& constructs)
 {
     // The last run's control points into the components' nodes.
     SolarSimulationSystemControl::SetSingletonPtr(nullptr);
     std::list<CSolarConstruct*> doomed;
-    doomed.swap(m_Constructs);
+    doomed.swap(constructs);
     for (CSolarConstruct* construct : doomed)
         delete construct;
 }
 
-namespace {
+// The collectors of building that belong to one of the components stop
+// pointing at it.
+void UnlinkCollectors(CSolarBuilding& building, const std::list<CSolarConstruct*>& constructs)
+{
+    for (CSolarEntityCollector& collector : building.m_Collectors) {
+        CSolarConstruct* owner = collector.GetConstruct();
+        if (owner && std::find(constructs.begin(), constructs.end(), owner) != constructs.end())
+            collector._SetContruct(nullptr);
+    }
+}
 
 // The collectors and collector arrays of building that hold an entry of
 // table let go of it.
@@ -66,6 +64,31 @@ void ReleaseEntries(CSolarBuilding& building, const std::list<ConstructTypeColle
 }
 
 } // namespace
+
+CSolarSystem::~CSolarSystem()
+{
+    // Components go first: they point into the catalogue tables. (The
+    // application's model is gone before its system, so it is not touched.)
+    DeleteConstructs(m_Constructs);
+}
+
+void CSolarSystem::AddContruct(CSolarConstruct* construct)
+{
+    if (!construct || std::find(m_Constructs.begin(), m_Constructs.end(), construct) != m_Constructs.end())
+        return;
+    m_Constructs.push_back(construct);
+    construct->SetSystem(this);
+}
+
+void CSolarSystem::ClearAllConstruct()
+{
+    // The application's design building links its collectors to the
+    // components; they must not point at deleted ones.
+    CSolarApplication* app = GetSolarApplication();
+    if (app->GetSolarSystem() == this)
+        UnlinkCollectors(*app->GetModel()->GetDesignBuild(), m_Constructs);
+    DeleteConstructs(m_Constructs);
+}
 
 void CSolarSystem::ClearAll()
 {

@@ -30,6 +30,8 @@ public:
     std::list<CSolarConstruct*>* GetContructList() { return &m_Constructs; }
     // Takes ownership; null and a component already listed are ignored.
     void AddContruct(CSolarConstruct* construct);
+    // Deletes the components. The application's collectors that belonged
+    // to one of them belong to none afterwards.
     void ClearAllConstruct();
     // Components, catalogue tables and the id counter; the scheme context
     // stays. The application's collectors and collector arrays that held an

@@ -216,3 +216,28 @@ TEST(SolarSystem, ClearAllTakesItsEntriesFromTheModelsCollectors)
     building->m_CollectArrays.clear();
     EXPECT_EQ(own.RefCount, 0);
 }
+
+// Emptying the component list must not leave the design building's
+// collectors pointing at the deleted components.
+TEST(SolarSystem, ClearAllConstructUnlinksTheModelsCollectors)
+{
+    CSolarApplication* app = GetSolarApplication();
+    CSolarSystem* system = app->GetSolarSystem();
+    CSolarBuilding* building = app->GetModel()->GetDesignBuild();
+    building->Clear();
+    system->ClearAllConstruct();
+
+    auto* component = new CSolarConstructCollect;
+    system->AddContruct(component);
+    CSolarConstructCollect elsewhere; // not a component of the system
+    CSolarEntityCollector* linked = building->AddCollector(CSolarEntityCollector());
+    linked->SetContruct(component);
+    CSolarEntityCollector* other = building->AddCollector(CSolarEntityCollector());
+    other->SetContruct(&elsewhere);
+
+    system->ClearAllConstruct();
+    EXPECT_TRUE(system->GetContructList()->empty());
+    EXPECT_EQ(linked->GetConstruct(), nullptr);
+    EXPECT_EQ(other->GetConstruct(), &elsewhere);
+    building->Clear();
+}
