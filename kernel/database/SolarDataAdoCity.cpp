@@ -9,11 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-// The connection holder, shared by copies of the object.
+// The connection holder, shared by copies of the object. The connection is
+// there only while the database is open.
 struct CSolarDataAdoCity::DatabaseLink
 {
     std::unique_ptr<DatabaseConnection> Connection;
-    bool Opened = false;
 };
 
 namespace {
@@ -58,39 +58,32 @@ CSolarDataAdoCity::CSolarDataAdoCity() : m_link(std::make_shared<DatabaseLink>()
 
 bool CSolarDataAdoCity::_IsOpen() const
 {
-    return m_link && m_link->Opened && m_link->Connection && m_link->Connection->IsOpen();
+    return m_link && m_link->Connection && m_link->Connection->IsOpen();
 }
 
 bool CSolarDataAdoCity::LinkDB(const QString& path)
 {
     if (!m_link)
         m_link = std::make_shared<DatabaseLink>();
-    if (m_link->Opened)
+    if (m_link->Connection)
         return true;
 
     auto connection = std::make_unique<DatabaseConnection>();
     DatabaseError error;
     if (!connection->Open(NormalizePath(path), &error)) {
-        m_link->Connection.reset();
-        m_link->Opened = false;
         ShowMessage(error.Description);
         ShowMessage(error.Message);
         ShowMessage(u"数据库"_s + path + u"连接失败!"_s);
         return false;
     }
     m_link->Connection = std::move(connection);
-    m_link->Opened = true;
     return true;
 }
 
 void CSolarDataAdoCity::CloseDB()
 {
-    if (!m_link || !m_link->Opened)
-        return;
-    if (m_link->Connection)
-        m_link->Connection->Close();
-    m_link->Connection.reset();
-    m_link->Opened = false;
+    if (m_link)
+        m_link->Connection.reset(); // closes the connection
 }
 
 void CSolarDataAdoCity::CloseAdoImplement()
