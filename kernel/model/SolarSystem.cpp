@@ -26,8 +26,6 @@ namespace {
 // Deletes the components of the list and empties it.
 void DeleteConstructs(std::list<CSolarConstruct*>& constructs)
 {
-    // The last run's control points into the components' nodes.
-    SolarSimulationSystemControl::SetSingletonPtr(nullptr);
     std::list<CSolarConstruct*> doomed;
     doomed.swap(constructs);
     for (CSolarConstruct* construct : doomed)
@@ -84,9 +82,12 @@ void CSolarSystem::ClearAllConstruct()
 {
     // The application's design building links its collectors to the
     // components; they must not point at deleted ones.
+    // The last run's control points into the components' nodes.
     CSolarApplication* app = GetSolarApplication();
-    if (app->GetSolarSystem() == this)
+    if (app->GetSolarSystem() == this) {
         UnlinkCollectors(*app->GetModel()->GetDesignBuild(), m_Constructs);
+        SolarSimulationSystemControl::SetSingletonPtr(nullptr);
+    }
     DeleteConstructs(m_Constructs);
 }
 

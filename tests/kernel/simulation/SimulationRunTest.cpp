@@ -138,6 +138,13 @@ TEST_F(SimulationRun, ReplacingTheComponentsDropsTheControlThatPointsIntoThem)
 {
     SolarSimulationSystemControl::LoadFromProject();
     ASSERT_NE(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
+    // Another system's components are none of the control's business.
+    {
+        CSolarSystem other;
+        BuildDefaultSystem(&other);
+        other.ClearAllConstruct();
+    }
+    ASSERT_NE(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
     System()->ClearAllConstruct();
     EXPECT_EQ(SolarSimulationSystemControl::GetSingletonPtr(), nullptr);
 }
