@@ -26,23 +26,6 @@ T* FindById(const std::list<T*>& list, int id)
     return nullptr;
 }
 
-SolarSimulationSystemControl1::SetPoints FromParam(const CSolarSystemControl::SystemParam1& p)
-{
-    SolarSimulationSystemControl1::SetPoints s;
-    s.RangeP1On = p.RangeP1On;
-    s.RangeP1Off = p.RangeP1Off;
-    s.HighCircleOverHeatOn = p.HighCircleOverHeatOn;
-    s.HighCircleOverHeatOff = p.HighCircleOverHeatOff;
-    s.M1TurnOn = p.M1TurnOn;
-    s.M1TurnOff = p.M1TurnOff;
-    s.TimeDelayM1 = p.TimeDelayM1;
-    s.AssistHeatTurnOn = p.AssistHeatTurnOn;
-    s.AssistHeatTurnOff = p.AssistHeatTurnOff;
-    s.WaterLevelMinRun = p.WaterLevelMinRun;
-    s.WaterLevelProtected = p.WaterLevelProtected;
-    s.WaterLevelMax = p.WaterLevelMax;
-    return s;
-}
 
 } // namespace
 
@@ -69,7 +52,7 @@ const SolarSimulationSystemControl1::Layout& SolarSimulationSystemControl1::Layo
 }
 
 SolarSimulationSystemControl1::SolarSimulationSystemControl1(const CSolarSystemControl::SystemParam1& param)
-    : SolarSimulationSystemControl1(FromParam(param), LayoutType0())
+    : SolarSimulationSystemControl1(SetPoints::Of(param), LayoutType0())
 {
 }
 

@@ -38,6 +38,26 @@ public:
         double WaterLevelMinRun = 0.1;
         double WaterLevelProtected = 0.1;
         double WaterLevelMax = 0.5;
+
+        // The set points of either scheme block (SystemParam1 or SystemParam2).
+        template <class Param>
+        static SetPoints Of(const Param& p)
+        {
+            SetPoints s;
+            s.RangeP1On = p.RangeP1On;
+            s.RangeP1Off = p.RangeP1Off;
+            s.HighCircleOverHeatOn = p.HighCircleOverHeatOn;
+            s.HighCircleOverHeatOff = p.HighCircleOverHeatOff;
+            s.M1TurnOn = p.M1TurnOn;
+            s.M1TurnOff = p.M1TurnOff;
+            s.TimeDelayM1 = p.TimeDelayM1;
+            s.AssistHeatTurnOn = p.AssistHeatTurnOn;
+            s.AssistHeatTurnOff = p.AssistHeatTurnOff;
+            s.WaterLevelMinRun = p.WaterLevelMinRun;
+            s.WaterLevelProtected = p.WaterLevelProtected;
+            s.WaterLevelMax = p.WaterLevelMax;
+            return s;
+        }
     };
 
     // The components a control binds by construct id and how its pipes

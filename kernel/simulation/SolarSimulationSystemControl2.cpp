@@ -6,24 +6,6 @@ namespace {
 
 using Layer = SolarSimulationEquationWaterTankLayer;
 
-SolarSimulationSystemControl1::SetPoints FromParam(const CSolarSystemControl::SystemParam2& p)
-{
-    SolarSimulationSystemControl1::SetPoints s;
-    s.RangeP1On = p.RangeP1On;
-    s.RangeP1Off = p.RangeP1Off;
-    s.HighCircleOverHeatOn = p.HighCircleOverHeatOn;
-    s.HighCircleOverHeatOff = p.HighCircleOverHeatOff;
-    s.M1TurnOn = p.M1TurnOn;
-    s.M1TurnOff = p.M1TurnOff;
-    s.TimeDelayM1 = p.TimeDelayM1;
-    s.AssistHeatTurnOn = p.AssistHeatTurnOn;
-    s.AssistHeatTurnOff = p.AssistHeatTurnOff;
-    s.WaterLevelMinRun = p.WaterLevelMinRun;
-    s.WaterLevelProtected = p.WaterLevelProtected;
-    s.WaterLevelMax = p.WaterLevelMax;
-    return s;
-}
-
 } // namespace
 
 const SolarSimulationSystemControl1::Layout& SolarSimulationSystemControl2::LayoutType1()
@@ -50,7 +32,7 @@ const SolarSimulationSystemControl1::Layout& SolarSimulationSystemControl2::Layo
 }
 
 SolarSimulationSystemControl2::SolarSimulationSystemControl2(const CSolarSystemControl::SystemParam2& param)
-    : SolarSimulationSystemControl1(FromParam(param), LayoutType1())
+    : SolarSimulationSystemControl1(SetPoints::Of(param), LayoutType1())
 {
 }
 
