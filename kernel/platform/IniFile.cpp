@@ -3,6 +3,7 @@
 #include "platform/PathUtil.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -75,6 +76,9 @@ bool WriteIniString(const QString& filePath, const QString& section, const QStri
 {
     bool ok = false;
     QStringList lines = ReadLines(filePath, &ok);
+    // A file that exists but cannot be read is not replaced by one key.
+    if (!ok && QFileInfo::exists(filePath))
+        return false;
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
 
