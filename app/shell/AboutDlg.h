@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "shell/ShellPrompts.h"
+
 class QLabel;
 
 // The makers' web page: the build's address (TESMORA_ABOUT_URL) with the
@@ -21,7 +23,7 @@ public:
     QLabel* GetHyperlink() const { return m_hyperlink; }
     QString GetLinkAddress() const { return m_linkAddress; }
 
-    int DoModal() { return exec(); }
+    int DoModal() { return ::DoModal(*this); }
 
 private:
     void OnInitDialog();

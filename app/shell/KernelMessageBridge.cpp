@@ -1,13 +1,10 @@
 #include "shell/KernelMessageBridge.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include "shell/ShellPrompts.h"
+
 #include <QThread>
 
 #include <mutex>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,7 +27,7 @@ MessageResult Present(const KernelMessage& message)
         std::lock_guard lock(PresenterMutex());
         presenter = CurrentPresenter();
     }
-    return presenter ? presenter(message) : CKernelMessageBridge::ShowMessageBox(message);
+    return presenter ? presenter(message) : ShellPrompts().ShowMessageBox(message);
 }
 
 } // namespace
@@ -76,72 +73,4 @@ CKernelMessageBridge::Presenter CKernelMessageBridge::SetPresenter(Presenter pre
     Presenter previous = std::move(CurrentPresenter());
     CurrentPresenter() = std::move(presenter);
     return previous;
-}
-
-MessageResult CKernelMessageBridge::ShowMessageBox(const KernelMessage& message)
-{
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(message.caption.isEmpty() ? u"Tesmora"_s : message.caption);
-    box.setText(message.text);
-    switch (message.icon) {
-    case MessageIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageIcon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MessageIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
-
-    struct Choice
-    {
-        QMessageBox::StandardButton button;
-        const char16_t* text;
-        MessageResult result;
-    };
-    std::vector<Choice> choices;
-    switch (message.buttons) {
-    case MessageButtons::Ok:
-        choices = {{QMessageBox::Ok, u"确定", MessageResult::Ok}};
-        break;
-    case MessageButtons::OkCancel:
-        choices = {{QMessageBox::Ok, u"确定", MessageResult::Ok},
-                   {QMessageBox::Cancel, u"取消", MessageResult::Cancel}};
-        break;
-    case MessageButtons::YesNo:
-        choices = {{QMessageBox::Yes, u"是", MessageResult::Yes},
-                   {QMessageBox::No, u"否", MessageResult::No}};
-        break;
-    }
-    QMessageBox::StandardButtons buttons;
-    for (const Choice& choice : choices)
-        buttons |= choice.button;
-    box.setStandardButtons(buttons);
-    for (const Choice& choice : choices)
-        box.button(choice.button)->setText(QString::fromUtf16(choice.text));
-    box.setDefaultButton(choices.front().button);
-
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const Choice& choice : choices) {
-        if (choice.button == answer)
-            return choice.result;
-    }
-    // Closed with Escape or the window's close button.
-    switch (message.buttons) {
-    case MessageButtons::Ok:
-        return MessageResult::Ok;
-    case MessageButtons::OkCancel:
-        return MessageResult::Cancel;
-    case MessageButtons::YesNo:
-        return MessageResult::No;
-    }
-    return MessageResult::Ok;
 }

@@ -32,13 +32,10 @@ public:
     MessageResult Deliver(const KernelMessage& message);
 
     // What shows a message on the GUI thread; returns the one before. An
-    // empty presenter restores the message box. Tests replace it to answer
-    // without a window.
+    // empty presenter restores the installed prompts' message box
+    // (ShellPrompts().ShowMessageBox). Tests replace it to answer without a
+    // window.
     static Presenter SetPresenter(Presenter presenter);
-
-    // The message box: caption "Tesmora" when the message has none, the
-    // button texts in Chinese, the active window as parent.
-    static MessageResult ShowMessageBox(const KernelMessage& message);
 
 private:
     MessageHook m_previous;

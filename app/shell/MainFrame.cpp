@@ -5,6 +5,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/CustomizeSheet.h"
+#include "shell/ShellPrompts.h"
 #include "shell/TesmoraApp.h"
 #include "shell/XTPExplorerPane.h"
 #include "analysis/AssistWinThreadReport.h"
@@ -491,7 +492,7 @@ void CMainFrame::_SaveCommandBars(QSettings& profile)
 void CMainFrame::OnCustomize()
 {
     CCustomizeSheet sheet(m_commandBars, this);
-    if (sheet.exec() == QDialog::Accepted)
+    if (DoModal(sheet) == QDialog::Accepted)
         ApplyCommandBarsState(sheet.GetState());
 }
 

@@ -9,6 +9,7 @@ MessageResult DefaultHook(const KernelMessage& message)
     std::fprintf(stderr, "%s\n", message.text.toUtf8().constData());
     switch (message.buttons) {
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
         return MessageResult::Yes;
     case MessageButtons::Ok:
     case MessageButtons::OkCancel:

@@ -11,7 +11,7 @@
 // the GUI thread, tests install a recorder. The default hook prints the
 // text to standard error and answers with the first button.
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageResult { Ok, Cancel, Yes, No };
 

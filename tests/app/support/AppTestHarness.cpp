@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -93,12 +95,18 @@ void FlushDeferredDeletes()
 
 MessageCapture::MessageCapture(MessageResult answer)
     : m_bridge(std::make_unique<CKernelMessageBridge>())
+    , m_answer(answer)
 {
     m_bridge->Install();
-    m_previousPresenter = CKernelMessageBridge::SetPresenter([this, answer](const KernelMessage& message) {
+    m_previousPresenter = CKernelMessageBridge::SetPresenter([this](const KernelMessage& message) {
         m_entries.push_back(Entry{message, QThread::currentThread()});
-        return answer;
+        return Answer(message);
     });
+}
+
+MessageResult MessageCapture::Answer(const KernelMessage&)
+{
+    return m_answer;
 }
 
 MessageCapture::~MessageCapture()
@@ -112,6 +120,214 @@ QStringList MessageCapture::texts() const
     QStringList result;
     for (const Entry& entry : m_entries)
         result << entry.message.text;
+    return result;
+}
+
+namespace {
+
+const char* KindName(ScriptedPrompts::Kind kind)
+{
+    switch (kind) {
+    case ScriptedPrompts::Kind::Message:
+        return "message";
+    case ScriptedPrompts::Kind::OpenFile:
+        return "open-file chooser";
+    case ScriptedPrompts::Kind::SaveFile:
+        return "save-file chooser";
+    case ScriptedPrompts::Kind::Folder:
+        return "folder chooser";
+    case ScriptedPrompts::Kind::Url:
+        return "web address";
+    case ScriptedPrompts::Kind::Dialog:
+        return "dialog";
+    }
+    return "?";
+}
+
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts()
+{
+    m_previousPrompts = SetShellPrompts(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    SetShellPrompts(m_previousPrompts);
+    QStringList problems = m_failures;
+    for (const Scripted& answer : m_answers)
+        problems << u"answer for a %1 left unused"_s.arg(QString::fromLatin1(KindName(answer.kind)));
+    if (!problems.isEmpty())
+        QTest::qFail(problems.join(u"; "_s).toUtf8().constData(), __FILE__, __LINE__);
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerMessage(MessageResult result)
+{
+    m_answers.push_back(Scripted{Kind::Message, result, {}, true, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerOpenFile(const QString& path)
+{
+    m_answers.push_back(Scripted{Kind::OpenFile, MessageResult::Ok, path, true, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerSaveFile(const QString& path)
+{
+    m_answers.push_back(Scripted{Kind::SaveFile, MessageResult::Ok, path, true, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerFolder(const QString& path)
+{
+    m_answers.push_back(Scripted{Kind::Folder, MessageResult::Ok, path, true, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerUrl(bool opened)
+{
+    m_answers.push_back(Scripted{Kind::Url, MessageResult::Ok, {}, opened, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerDialog(DialogAction action)
+{
+    m_answers.push_back(Scripted{Kind::Dialog, MessageResult::Ok, {}, true, std::move(action)});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AcceptDialog()
+{
+    return AnswerDialog([](QDialog& dialog) { dialog.accept(); });
+}
+
+ScriptedPrompts& ScriptedPrompts::RejectDialog()
+{
+    return AnswerDialog([](QDialog& dialog) { dialog.reject(); });
+}
+
+void ScriptedPrompts::discardPending()
+{
+    m_answers.clear();
+    m_failures.clear();
+}
+
+bool ScriptedPrompts::_Take(Kind kind, const Question& question, Scripted& answer)
+{
+    m_questions.push_back(question);
+    if (m_answers.empty()) {
+        m_failures << u"unexpected %1 \"%2\" with no answer left"_s.arg(
+            QString::fromLatin1(KindName(kind)), question.text);
+        return false;
+    }
+    if (m_answers.front().kind != kind) {
+        m_failures << u"unexpected %1 \"%2\" where a %3 was expected"_s.arg(
+            QString::fromLatin1(KindName(kind)), question.text,
+            QString::fromLatin1(KindName(m_answers.front().kind)));
+        return false;
+    }
+    answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    return true;
+}
+
+MessageResult ScriptedPrompts::Answer(const KernelMessage& message)
+{
+    Question question;
+    question.kind = Kind::Message;
+    question.text = message.text;
+    question.message = message;
+    Scripted answer;
+    if (_Take(Kind::Message, question, answer))
+        return answer.result;
+    // Unexpected: the answer that does least.
+    switch (message.buttons) {
+    case MessageButtons::Ok:
+        return MessageResult::Ok;
+    case MessageButtons::YesNo:
+        return MessageResult::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageResult::Cancel;
+    }
+    return MessageResult::Ok;
+}
+
+MessageResult ScriptedPrompts::ShowMessageBox(const KernelMessage& message)
+{
+    // Reached only when the bridge's presenter is replaced elsewhere.
+    return Answer(message);
+}
+
+QString ScriptedPrompts::GetOpenFileName(QWidget*, const FileDialogRequest& request)
+{
+    Question question;
+    question.kind = Kind::OpenFile;
+    question.text = request.caption;
+    question.request = request;
+    Scripted answer;
+    return _Take(Kind::OpenFile, question, answer) ? answer.path : QString();
+}
+
+QString ScriptedPrompts::GetSaveFileName(QWidget*, const FileDialogRequest& request)
+{
+    Question question;
+    question.kind = Kind::SaveFile;
+    question.text = request.caption;
+    question.request = request;
+    Scripted answer;
+    return _Take(Kind::SaveFile, question, answer) ? answer.path : QString();
+}
+
+QString ScriptedPrompts::GetExistingDirectory(QWidget*, const QString& caption, const QString& directory)
+{
+    Question question;
+    question.kind = Kind::Folder;
+    question.text = caption;
+    question.request.caption = caption;
+    question.request.directory = directory;
+    Scripted answer;
+    return _Take(Kind::Folder, question, answer) ? answer.path : QString();
+}
+
+bool ScriptedPrompts::OpenUrl(const QUrl& url)
+{
+    Question question;
+    question.kind = Kind::Url;
+    question.text = url.toString();
+    question.url = url;
+    Scripted answer;
+    return _Take(Kind::Url, question, answer) && answer.opened;
+}
+
+int ScriptedPrompts::RunModal(QDialog& dialog)
+{
+    Question question;
+    question.kind = Kind::Dialog;
+    question.text = dialog.windowTitle();
+    question.dialogClass = QString::fromLatin1(dialog.metaObject()->className());
+    Scripted answer;
+    if (!_Take(Kind::Dialog, question, answer))
+        return QDialog::Rejected;
+    // The action runs once the dialog's own modal loop is under way, as a
+    // user would act on it.
+    bool ran = false;
+    QTimer timer; // dies with this call, so the action never outlives the loop
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &dialog, [this, &dialog, &answer, &ran] {
+        ran = true;
+        if (answer.action)
+            answer.action(dialog);
+        if (dialog.isVisible()) {
+            m_failures << u"dialog \"%1\" left open by its answer"_s.arg(dialog.windowTitle());
+            dialog.reject();
+        }
+    });
+    timer.start(0);
+    const int result = dialog.exec();
+    if (!ran)
+        m_failures << u"dialog \"%1\" ended before its answer ran"_s.arg(dialog.windowTitle());
     return result;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/MessageHook.h"
+#include "shell/ShellPrompts.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
+#include <QUrl>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,7 +51,7 @@ class MessageCapture
 {
 public:
     explicit MessageCapture(MessageResult answer = MessageResult::Ok);
-    ~MessageCapture();
+    virtual ~MessageCapture();
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
@@ -61,10 +65,101 @@ public:
     QStringList texts() const;
     void clear() { m_entries.clear(); }
 
+protected:
+    // The answer to a message that has just been recorded.
+    virtual MessageResult Answer(const KernelMessage& message);
+
 private:
     std::vector<Entry> m_entries;
     std::unique_ptr<CKernelMessageBridge> m_bridge;
     std::function<MessageResult(const KernelMessage&)> m_previousPresenter;
+    MessageResult m_answer;
+};
+
+// The program's prompts answered from a script: every question the program
+// asks (message box, file or folder chooser, web address, modal dialog)
+// takes the next queued answer, in order, and is recorded. A question of
+// another kind than the next answer, or with no answer left, fails the
+// running test, and so do answers left unused when the object goes. While
+// alive it is the installed CShellPrompts and records messages like
+// MessageCapture.
+//
+//     AppTest::ScriptedPrompts prompts;
+//     prompts.AnswerSaveFile(path).AnswerMessage(MessageResult::Yes);
+//     prompts.AnswerDialog([](QDialog& dialog) { ...; dialog.accept(); });
+class ScriptedPrompts : public MessageCapture, public CShellPrompts
+{
+public:
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    enum class Kind { Message, OpenFile, SaveFile, Folder, Url, Dialog };
+
+    struct Question
+    {
+        Kind kind = Kind::Message;
+        // Message text, chooser or dialog title, or the address.
+        QString text;
+        KernelMessage message;     // a message
+        FileDialogRequest request; // a file chooser; a folder chooser's folder is request.directory
+        QUrl url;                  // an address
+        QString dialogClass;       // a dialog's class name
+    };
+
+    // A dialog's answer: it fills the live dialog (shown and running modally)
+    // and ends it with accept(), reject() or done(). A dialog left open is a
+    // failure and is rejected.
+    using DialogAction = std::function<void(QDialog&)>;
+
+    ScriptedPrompts& AnswerMessage(MessageResult result);
+    // A path, or empty for a cancelled chooser.
+    ScriptedPrompts& AnswerOpenFile(const QString& path);
+    ScriptedPrompts& AnswerSaveFile(const QString& path);
+    ScriptedPrompts& AnswerFolder(const QString& path);
+    // Whether opening the address succeeds.
+    ScriptedPrompts& AnswerUrl(bool opened = true);
+    ScriptedPrompts& AnswerDialog(DialogAction action);
+    ScriptedPrompts& AcceptDialog();
+    ScriptedPrompts& RejectDialog();
+
+    const std::vector<Question>& questions() const { return m_questions; }
+    // The failures so far (unexpected questions), in order.
+    const QStringList& failures() const { return m_failures; }
+    // How many queued answers are still unused.
+    int pending() const { return static_cast<int>(m_answers.size()); }
+    // Forgets the unused answers and the failures (a test that means to
+    // leave answers unused says so).
+    void discardPending();
+
+    MessageResult ShowMessageBox(const KernelMessage& message) override;
+    QString GetOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString GetSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString GetExistingDirectory(QWidget* parent, const QString& caption,
+                                 const QString& directory) override;
+    bool OpenUrl(const QUrl& url) override;
+    int RunModal(QDialog& dialog) override;
+
+protected:
+    MessageResult Answer(const KernelMessage& message) override;
+
+private:
+    struct Scripted
+    {
+        Kind kind = Kind::Message;
+        MessageResult result = MessageResult::Ok;
+        QString path;
+        bool opened = true;
+        DialogAction action;
+    };
+
+    // The next answer when it is of kind; otherwise records a failure about
+    // question and returns false.
+    bool _Take(Kind kind, const Question& question, Scripted& answer);
+
+    std::deque<Scripted> m_answers;
+    std::vector<Question> m_questions;
+    QStringList m_failures;
+    CShellPrompts* m_previousPrompts = nullptr;
 };
 
 } // namespace AppTest
