@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+#include "database/SolarDataAdoCity.h"
 #include "model/SolarApplication.h"
 #include "shell/AppResources.h"
 #include "shell/ChildFrame.h"

@@ -1,5 +1,7 @@
 #include "shell/TesmoraApp.h"
 
+#include "database/SolarDataAdoCity.h"
+#include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
 #include "model/SolarModel.h"
 #include "persist/SolarXmlReadSolarSystem.h"

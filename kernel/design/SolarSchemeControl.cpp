@@ -11,10 +11,8 @@
 #include "model/SolarEntityCollector.h"
 #include "model/SolarModel.h"
 #include "model/SolarSystem.h"
-#include "persist/SolarXmlReadSolarSystem.h"
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
-#include "simulation/SolarSimulationCal.h"
 
 #include <cmath>
 #include <vector>
@@ -71,6 +69,27 @@ void TakeLoopPipe(ConstructTypeWaterPipe& type, PersonDesignPipeDiameter& diamet
 }
 
 } // namespace
+
+namespace {
+
+SchemeControlServices& Services()
+{
+    static SchemeControlServices services;
+    return services;
+}
+
+} // namespace
+
+void CSolarSchemeControl::SetServices(const SchemeControlServices& services)
+{
+    Services() = services;
+}
+
+const SchemeControlServices& CSolarSchemeControl::_Services()
+{
+    GetSolarApplication(); // the application sets them when it is built
+    return Services();
+}
 
 CSolarSchemeControl::CSolarSchemeControl()
 {
@@ -234,7 +253,8 @@ bool CSolarSchemeControl::SetToProject()
     SetConstructCollectParam();
     SetConstructPipeParm();
     SetConstructPumpParm();
-    GetSolarApplication()->GetSimulationCal()->Dirty();
+    if (_Services().SimulationDirty)
+        _Services().SimulationDirty();
     // The collector layout needs the new components, so the building comes last.
     _SetBuildingToProject(building);
     return true;
@@ -243,7 +263,8 @@ bool CSolarSchemeControl::SetToProject()
 bool CSolarSchemeControl::SetSystem()
 {
     const QString path = JoinPath(GetPathProgram(), SchemeContext.SystemXMLFile);
-    if (!LoadSystemFormXMLFile(path)) {
+    const auto load = _Services().LoadSystemTemplate;
+    if (!load || !load(path)) {
         ShowMessage(u"读取系统模板失败: "_s + path);
         return false;
     }

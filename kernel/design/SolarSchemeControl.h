@@ -42,6 +42,18 @@ protected:
     ~ListernerCollect() = default;
 };
 
+// What the scheme control needs of the kernel's folders above design/ (the
+// template and building readers, the simulation): the application object
+// fills it in when it is built. A reader left empty reads nothing.
+struct KELVARN_API SchemeControlServices
+{
+    bool (*LoadSystemTemplate)(const QString& path) = nullptr;
+    int (*ReadBuildFile)(const QString& path, CSolarBuilding* building) = nullptr;
+    int (*ReadGbXmlBuildFile)(const QString& path, CSolarBuilding* building) = nullptr;
+    // Marks the simulation results not current.
+    void (*SimulationDirty)() = nullptr;
+};
+
 // The design wizard's state and its way into the project: the scheme, the
 // user groups, the chosen collector, tank, pipe and pump types, the
 // auxiliary heater and the collector layout. SetToProject writes it into
@@ -132,6 +144,9 @@ public:
     void DelUsingWaterListenner(ListenerUsingWater* listener);
     void AddCollectListenner(ListernerCollect* listener) { CollectListeners.push_back(listener); }
 
+    // The services of every scheme control of the process.
+    static void SetServices(const SchemeControlServices& services);
+
     // Takes a scheme of the library into the wizard state (not the scheme
     // context itself, which the caller sets beside it).
     void LoadFromContext(const CSolarSchemeContext& context);
@@ -217,6 +232,8 @@ private:
     void _SetBuildingToProject(const CSolarBuilding& building);
     void _NotifyUsingWater();
     void _NotifyCollect();
+    // The services, after making sure the application has set them.
+    static const SchemeControlServices& _Services();
 
     std::list<ListenerUsingWater*> UsingWaterListeners;
     std::list<ListernerCollect*> CollectListeners;

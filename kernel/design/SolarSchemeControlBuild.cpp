@@ -8,7 +8,6 @@
 #include "model/SolarApplication.h"
 #include "model/SolarBuilding.h"
 #include "model/SolarModel.h"
-#include "persist/SolarXmlReadBuild.h"
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
 
@@ -52,7 +51,8 @@ void ShowReadFailure(const QString& path)
 bool CSolarSchemeControl::_ReadSchemeBuilding(CSolarBuilding& building) const
 {
     const QString path = JoinPath(GetPathProgram(), u"\\BuildModel\\"_s + SchemeContext.FileNameBuildModel);
-    if (!ReadXmlBuildFile(path, &building)) {
+    const auto read = _Services().ReadBuildFile;
+    if (!read || !read(path, &building)) {
         ShowReadFailure(path);
         return false;
     }
@@ -79,7 +79,8 @@ bool CSolarSchemeControl::ReadXmlBuildToProject()
 bool CSolarSchemeControl::ReadGbXmlBuildToProject(const QString& path)
 {
     CSolarBuilding fresh;
-    if (!ReadGbXmlBuildFile(path, &fresh)) {
+    const auto read = _Services().ReadGbXmlBuildFile;
+    if (!read || !read(path, &fresh)) {
         ShowReadFailure(path);
         return false;
     }

@@ -26,30 +26,6 @@ QString SettingsFolder()
 
 } // namespace
 
-CSolarApplication::CSolarApplication()
-{
-    // A run right after start-up must simulate the project's own site.
-    _AimCalcWeatherAtSite();
-}
-
-void CSolarApplication::SetParam(const CSolarParam& param)
-{
-    static_cast<CSolarParam&>(*this) = param;
-    _AimCalcWeatherAtSite();
-}
-
-void CSolarApplication::_AimCalcWeatherAtSite()
-{
-    m_calcWeather.SetGeography(Weather.Longitude, Weather.Latitude);
-    m_calcWeather.CheckCN();
-}
-
-CSolarApplication* GetSolarApplication()
-{
-    static CSolarApplication application;
-    return &application;
-}
-
 QString GetPathProgram()
 {
     return ProgramFolder();

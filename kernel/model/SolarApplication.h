@@ -3,46 +3,58 @@
 #include <QString>
 
 #include "KelvarnGlobal.h"
-#include "database/SolarDataAdoCity.h"
-#include "design/SolarCalcWeather.h"
-#include "design/SolarSchemeControl.h"
 #include "model/SolarModel.h"
 #include "model/SolarParam.h"
 #include "model/SolarSystem.h"
-#include "simulation/SolarSimulationCal.h"
 
+class CSolarCalcWeather;
+class CSolarDataAdoCity;
+class CSolarSchemeControl;
+class SolarSimulationCal;
 class TavoSunCalcWeatherBinData;
 
 // The one project of the process: its parameters (the base) and the system,
-// model, database handle, sun calculator, wizard state and simulation, all
-// held by value and built in this order.
+// model, database handle, sun calculator, wizard state and simulation. The
+// kernel's parts reach each other through it. The members themselves are
+// held by value, in this order, by the object that GetSolarApplication
+// builds (kernel/SolarApplicationRoot.cpp), which sits above every folder of
+// the kernel; this class only hands out pointers to them, so that it
+// depends on no folder above model/.
 class KELVARN_API CSolarApplication : public CSolarParam
 {
 public:
-    CSolarApplication();
+    CSolarApplication(const CSolarApplication&) = delete;
+    CSolarApplication& operator=(const CSolarApplication&) = delete;
 
     CSolarParam* GetParam() { return this; }
-    CSolarSystem* GetSolarSystem() { return &m_system; }
-    CSolarModel* GetModel() { return &m_model; }
-    CSolarDataAdoCity* GetAdoCity() { return &m_adoCity; }
-    CSolarCalcWeather* GetCalcWeather() { return &m_calcWeather; }
-    CSolarSchemeControl* GetSchemeControl() { return &m_schemeControl; }
-    SolarSimulationCal* GetSimulationCal() { return &m_simulationCal; }
+    CSolarSystem* GetSolarSystem() { return m_parts.system; }
+    CSolarModel* GetModel() { return m_parts.model; }
+    CSolarDataAdoCity* GetAdoCity() { return m_parts.adoCity; }
+    CSolarCalcWeather* GetCalcWeather() { return m_parts.calcWeather; }
+    CSolarSchemeControl* GetSchemeControl() { return m_parts.schemeControl; }
+    SolarSimulationCal* GetSimulationCal() { return m_parts.simulationCal; }
     // The application holds no weather-station reader.
     TavoSunCalcWeatherBinData* GetTavoSunCalcWeather() { return nullptr; }
 
     // Replaces the parameters and aims the sun calculator at their site.
     void SetParam(const CSolarParam& param);
 
-private:
-    void _AimCalcWeatherAtSite();
+protected:
+    // Where the owner keeps the six members.
+    struct Parts
+    {
+        CSolarSystem* system = nullptr;
+        CSolarModel* model = nullptr;
+        CSolarDataAdoCity* adoCity = nullptr;
+        CSolarCalcWeather* calcWeather = nullptr;
+        CSolarSchemeControl* schemeControl = nullptr;
+        SolarSimulationCal* simulationCal = nullptr;
+    };
+    explicit CSolarApplication(const Parts& parts) : m_parts(parts) {}
+    ~CSolarApplication() = default;
 
-    CSolarSystem m_system;
-    CSolarModel m_model;
-    CSolarDataAdoCity m_adoCity;
-    CSolarCalcWeather m_calcWeather;
-    CSolarSchemeControl m_schemeControl;
-    SolarSimulationCal m_simulationCal;
+private:
+    Parts m_parts;
 };
 
 // The process-wide application object, built on the first call.

@@ -11,7 +11,6 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarModel.h"
-#include "simulation/SolarSimulationSystemControl.h"
 
 #include <algorithm>
 
@@ -82,12 +81,11 @@ void CSolarSystem::ClearAllConstruct()
 {
     // The application's design building links its collectors to the
     // components; they must not point at deleted ones.
-    // The last run's control points into the components' nodes.
     CSolarApplication* app = GetSolarApplication();
-    if (app->GetSolarSystem() == this) {
+    if (app->GetSolarSystem() == this)
         UnlinkCollectors(*app->GetModel()->GetDesignBuild(), m_Constructs);
-        SolarSimulationSystemControl::SetSingletonPtr(nullptr);
-    }
+    if (m_pConstructsGoing)
+        m_pConstructsGoing();
     DeleteConstructs(m_Constructs);
 }
 

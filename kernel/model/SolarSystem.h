@@ -37,6 +37,10 @@ public:
     // stays. The application's collectors and collector arrays that held an
     // entry of the collector table hold no type afterwards.
     void ClearAll();
+    // Called by ClearAllConstruct before the components are deleted, for
+    // whoever keeps pointers into them (the application's system drops the
+    // last simulation run's control through it). Null: nobody.
+    void SetConstructsGoingHandler(void (*handler)()) { m_pConstructsGoing = handler; }
     int NextTypeId() { return m_nNextTypeId++; }
     // The id the next catalogue entry gets (a project load continues after
     // the highest id it read).
@@ -73,4 +77,5 @@ private:
     ContructTypeTable<ConstructTypeAssistHeat> m_AssistHeatTypes;
     CSolarSchemeContext m_SchemeContext;
     int m_nNextTypeId = 1;
+    void (*m_pConstructsGoing)() = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "persist/SolarXmlSaveTesmroaUtil.h"
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
+#include "simulation/SolarSimulationCal.h"
 #include "simulation/SolarSimulationSystemControl.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,6 @@
 #include "simulation/SolarSimulationSystemControl.h"
 
+#include "design/SolarCalcWeather.h"
 #include "model/SolarApplication.h"
 #include "simulation/SolarSimulationSystemControl1.h"
 #include "simulation/SolarSimulationSystemControl2.h"

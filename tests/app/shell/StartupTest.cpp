@@ -1,5 +1,6 @@
 #include "support/AppTestHarness.h"
 
+#include "database/SolarDataAdoCity.h"
 #include "model/SolarApplication.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarConstructWaterTank.h"

@@ -9,6 +9,7 @@
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarSystem.h"
 #include "platform/PathUtil.h"
+#include "simulation/SolarSimulationCal.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

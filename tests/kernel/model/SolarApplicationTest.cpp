@@ -1,4 +1,5 @@
 #include "model/SolarApplication.h"
+#include "design/SolarCalcWeather.h"
 #include "platform/IniFile.h"
 #include "platform/PathUtil.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,5 @@
 #include "model/SolarApplication.h"
+#include "design/SolarCalcWeather.h"
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarConstructPenstock.h"

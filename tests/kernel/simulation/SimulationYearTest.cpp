@@ -1,4 +1,5 @@
 #include "model/SolarApplication.h"
+#include "design/SolarCalcWeather.h"
 #include "model/SolarCalendar.h"
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructCollect.h"

@@ -13,6 +13,7 @@
 #include "model/SolarModel.h"
 #include "persist/SolarXmlReadSolarSystem.h"
 #include "platform/PathUtil.h"
+#include "simulation/SolarSimulationCal.h"
 
 #include <map>
 #include <vector>
