@@ -5,7 +5,9 @@
 #include <map>
 
 #include "model/ConstructType.h"
+#include "model/PolygonDraw.h"
 #include "model/SolarModel.h"
+#include "model/ZorlGlDevice.h"
 
 // ---------------------------------------------------------------------------
 // CRoofHostInfo
@@ -281,4 +283,121 @@ void CSolarBuilding::Clear()
     for (CSolarBuildCollectArrayInfo& array : m_CollectArrays)
         array.Collectors.clear();
     _InvalidateExtent();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+namespace {
+
+struct Colour
+{
+    int red;
+    int green;
+    int blue;
+};
+
+constexpr Colour kWallColour{112, 128, 144};
+constexpr Colour kWindowColour{141, 182, 205};
+constexpr Colour kRoofColour{33, 136, 104};
+constexpr Colour kCollectorColour{0, 0, 200};
+constexpr Colour kShelterColour{133, 133, 133};
+constexpr Colour kOutlineColour{0, 0, 0};
+
+void SetMaterial(const Colour& colour)
+{
+    GlMaterial(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
+
+void CSolarBuilding::Render() const
+{
+    ZorlGlDevice* gl = GetGlDevice();
+    gl->PolygonMode(ZGL::FRONT_AND_BACK, ZGL::FILL);
+    if (m_Type != BuildShelter) {
+        SetMaterial(kWallColour);
+        for (const CSolarEntityWall& wall : m_Walls)
+            wall.RenderFace();
+        SetMaterial(kWindowColour);
+        for (const CSolarEntityWindow& window : m_Windows)
+            window.RenderFace();
+        SetMaterial(kRoofColour);
+        for (const CSolarEntityRoof& roof : m_Roofs)
+            roof.RenderFace();
+        SetMaterial(kCollectorColour);
+        for (const CSolarEntityCollector& collector : m_Collectors)
+            collector.RenderFace();
+        return;
+    }
+
+    const std::vector<SPoint> footprint(m_ShelterPolygon.points.begin(),
+                                        m_ShelterPolygon.points.end());
+    const double height = m_ShelterHeight;
+    SetMaterial(kShelterColour);
+    GlNormal(SVector(0, 0, 1));
+    std::vector<SPoint> top;
+    for (const SPoint& corner : footprint)
+        top.push_back(SPoint(corner.x, corner.y, height));
+    GlFilledOutline(ZGL::POLYGON, top);
+
+    // Side normals point out of the footprint, whichever way it runs.
+    const double outward = GetNewellNormal(footprint).z < 0.0 ? -1.0 : 1.0;
+    gl->Begin(ZGL::QUADS);
+    const std::size_t count = footprint.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SPoint& c = footprint[i];
+        const SPoint& n = footprint[(i + 1) % count];
+        SVector normal(n.y - c.y, c.x - n.x, 0);
+        normal.normalize();
+        GlNormal(normal * outward);
+        GlVertex(SPoint(c.x, c.y, 0));
+        GlVertex(SPoint(n.x, n.y, 0));
+        GlVertex(SPoint(n.x, n.y, height));
+        GlVertex(SPoint(c.x, c.y, height));
+    }
+    gl->End();
+}
+
+void CSolarBuilding::RenderFigure() const
+{
+    if (m_Type == BuildShelter)
+        return;
+    ZorlGlDevice* gl = GetGlDevice();
+    gl->PolygonMode(ZGL::FRONT_AND_BACK, ZGL::LINE);
+    SetMaterial(kOutlineColour);
+    for (const CSolarEntityWall& wall : m_Walls)
+        wall.RenderFigure();
+    for (const CSolarEntityRoof& roof : m_Roofs)
+        roof.RenderFigure();
+    for (const CSolarEntityCollector& collector : m_Collectors)
+        collector.RenderFigure();
+    gl->PolygonMode(ZGL::FRONT_AND_BACK, ZGL::FILL);
+}
+
+void CSolarBuilding::RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const
+{
+    if (m_Type != BuildShelter) {
+        for (const CSolarEntityWall& wall : m_Walls)
+            wall.RenderShadowVolume(extrusion, capTest);
+        for (const CSolarEntityCollector& collector : m_Collectors)
+            collector.RenderShadowVolume(extrusion, capTest);
+        return;
+    }
+
+    const std::vector<SPoint> footprint(m_ShelterPolygon.points.begin(),
+                                        m_ShelterPolygon.points.end());
+    if (footprint.size() < 3)
+        return;
+    const SVector up(0, 0, m_ShelterHeight);
+    const std::size_t count = footprint.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SPoint& c = footprint[i];
+        const SPoint& n = footprint[(i + 1) % count];
+        ExtrudePolygonShadowVolume(extrusion, {c, n, n + up, c + up}, capTest);
+    }
+    std::list<SPoint> top;
+    for (const SPoint& corner : footprint)
+        top.push_back(corner + up);
+    ExtrudePolygonShadowVolume(extrusion, top, capTest);
 }

@@ -110,6 +110,16 @@ public:
     // footprint (shelter building); empty when there is nothing.
     SExtent GetExtent() const;
 
+    // Drawing into the current device, in model millimetres. Render: the
+    // lit faces in their colours (a shelter building stands from z = 0 to
+    // its height). RenderFigure: the design building's outlines, in line
+    // mode (a shelter building draws none). RenderShadowVolume: the volumes
+    // its walls and collectors, or the shelter's sides and top, sweep along
+    // the extrusion; roofs cast none.
+    void Render() const;
+    void RenderFigure() const;
+    void RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const;
+
     // Design building only: removes walls, windows, roofs, collectors and
     // roof hosts. The collector arrays keep their layout but no longer list
     // the removed collectors.

@@ -1,9 +1,12 @@
 #include "model/SolarEntityCollector.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "model/ConstructType.h"
+#include "model/PolygonDraw.h"
 #include "model/SolarConstructCollect.h"
+#include "model/ZorlGlDevice.h"
 
 namespace {
 
@@ -59,4 +62,37 @@ void CSolarEntityCollector::CalFigures(std::list<SPoint>& corners) const
     corners.push_back(c + h + d);
     corners.push_back(c + (d - h));
     corners.push_back(c + h * -1.0);
+}
+
+void CSolarEntityCollector::RenderFace() const
+{
+    std::list<SPoint> corners;
+    CalFigures(corners);
+    GlNormal(GetNormal());
+    ZorlGlDevice* gl = GetGlDevice();
+    gl->Begin(ZGL::TRIANGLE_FAN);
+    for (const SPoint& corner : corners)
+        GlVertex(corner);
+    gl->End();
+}
+
+void CSolarEntityCollector::RenderFigure() const
+{
+    std::list<SPoint> corners;
+    CalFigures(corners);
+    ZorlGlDevice* gl = GetGlDevice();
+    gl->Begin(ZGL::POLYGON);
+    // Corners 2, 3, 4 and then 1.
+    for (auto it = std::next(corners.begin()); it != corners.end(); ++it)
+        GlVertex(*it);
+    GlVertex(corners.front());
+    gl->End();
+}
+
+void CSolarEntityCollector::RenderShadowVolume(const SVector& extrusion,
+                                               const SVector& capTest) const
+{
+    std::list<SPoint> corners;
+    CalFigures(corners);
+    ExtrudePolygonShadowVolume(extrusion, corners, capTest);
 }

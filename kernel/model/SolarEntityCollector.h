@@ -41,6 +41,12 @@ public:
     // left, lower left.
     void CalFigures(std::list<SPoint>& corners) const;
 
+    // The panel as one fan, its outline, and the volume it sweeps along
+    // the extrusion.
+    void RenderFace() const;
+    void RenderFigure() const;
+    void RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const;
+
 private:
     SPoint m_PointCenter;
     double m_Width = 500.0;   // mm

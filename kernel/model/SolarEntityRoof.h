@@ -17,6 +17,19 @@ public:
     SVector GetNormal() const { return m_Normal; }
     void SetNormal(const SVector& normal) { m_Normal = normal; }
 
+    // True for the fan form: at least four corners, the last one repeating
+    // the second.
+    bool IsFanForm() const;
+
+    // The face: a fan form as one fan; a plain outline as one fan when
+    // convex, else as triangles.
+    void RenderFace() const;
+    // The outline as one polygon: without the inner point in fan form, all
+    // corners otherwise. Nothing with fewer than three corners.
+    void RenderFigure() const;
+    // The volume the outline sweeps along the extrusion.
+    void RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const;
+
 private:
     SPolygon m_Polygon;
     SVector m_Normal{0.0, 0.0, 1.0};

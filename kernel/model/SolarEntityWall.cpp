@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "model/PolygonDraw.h"
 #include "model/SolarEntityWindow.h"
+#include "model/ZorlGlDevice.h"
 
 CSolarEntityWall::CSolarEntityWall(const SPoint& start, const SPoint& end, double baseElevation,
                                    double height)
@@ -77,4 +80,66 @@ void CSolarEntityWall::GetWindowPos(const CSolarEntityWindow* window, SPoint& le
     const double r = (middle + halfWidth) / wallLength;
     left = SPoint(m_StartPoint.x + l * dx, m_StartPoint.y + l * dy, m_BaseElevation);
     right = SPoint(m_StartPoint.x + r * dx, m_StartPoint.y + r * dy, m_BaseElevation);
+}
+
+namespace {
+
+SPoint Raised(const SPoint& p, double dz)
+{
+    return SPoint(p.x, p.y, p.z + dz);
+}
+
+} // namespace
+
+void CSolarEntityWall::RenderFace() const
+{
+    GlNormal(m_Normal);
+    const SPoint s = GetStartPoint();
+    const SPoint e = GetEntPoint();
+    const double h = m_Height;
+    if (m_Windows.empty()) {
+        GlStrip(s, e, Raised(s, h), Raised(e, h));
+        return;
+    }
+
+    // Openings from the start onwards; a copy is sorted so that drawing
+    // never reorders the project's own list.
+    std::vector<const CSolarEntityWindow*> windows(m_Windows.begin(), m_Windows.end());
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const CSolarEntityWindow* a, const CSolarEntityWindow* b) {
+                         return a->GetRou() < b->GetRou();
+                     });
+    SPoint left = s;
+    SPoint q;
+    for (const CSolarEntityWindow* window : windows) {
+        SPoint p;
+        GetWindowPos(window, p, q);
+        const double sill = window->GetSillHeight();
+        const double head = sill + window->GetHeight();
+        GlStrip(left, p, Raised(left, h), Raised(p, h));                   // pier
+        GlStrip(Raised(p, head), Raised(q, head), Raised(p, h), Raised(q, h)); // above
+        GlStrip(p, q, Raised(p, sill), Raised(q, sill));                   // below
+        left = q;
+    }
+    GlStrip(q, e, Raised(q, h), Raised(e, h));
+}
+
+void CSolarEntityWall::RenderFigure() const
+{
+    const SPoint s = GetStartPoint();
+    const SPoint e = GetEntPoint();
+    ZorlGlDevice* gl = GetGlDevice();
+    gl->Begin(ZGL::POLYGON);
+    GlVertex(s);
+    GlVertex(e);
+    GlVertex(GetEntPointTop());
+    GlVertex(GetStartPointTop());
+    GlVertex(s);
+    gl->End();
+}
+
+void CSolarEntityWall::RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const
+{
+    ExtrudePolygonShadowVolume(
+        extrusion, {GetStartPoint(), GetEntPoint(), GetEntPointTop(), GetStartPointTop()}, capTest);
 }

@@ -44,6 +44,14 @@ public:
     // Box of the four corners.
     SExtent GetExtent() const;
 
+    // The wall with its window openings left open, in the current material.
+    // The window list is not reordered.
+    void RenderFace() const;
+    // The wall's rectangle as one polygon (drawn in line mode as outline).
+    void RenderFigure() const;
+    // The volume the wall's rectangle sweeps along the extrusion.
+    void RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const;
+
     // The window's two lower corners on the foot line, at the base
     // elevation. A wall of no length puts both at its start.
     void GetWindowPos(const CSolarEntityWindow* window, SPoint& left, SPoint& right) const;

@@ -23,6 +23,11 @@ public:
     // Stores the wall pointer only.
     void _SetWall(CSolarEntityWall* wall) { m_pWall = wall; }
 
+    // The pane in its wall's opening; nothing without a wall.
+    void RenderFace() const;
+    // Draws nothing: the wall's outline frames the window.
+    void RenderFigure() const {}
+
 private:
     CSolarEntityWall* m_pWall = nullptr;
     double m_SillHeight = 0.0; // mm

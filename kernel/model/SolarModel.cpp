@@ -1,8 +1,11 @@
 #include "model/SolarModel.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "model/PolygonDraw.h"
 #include "model/SolarApplication.h"
+#include "model/ZorlGlDevice.h"
 
 CSolarModel::CSolarModel()
 {
@@ -149,4 +152,44 @@ void LoadDefaultSolarModel(CSolarModel* model)
 void LoadDefaultSolarModel()
 {
     LoadDefaultSolarModel(GetSolarApplication()->GetModel());
+}
+
+void CSolarModel::Render() const
+{
+    const SExtent extent = GetExtent();
+    if (!extent.empty) {
+        const SPoint& lo = extent.minCorner;
+        const SPoint& hi = extent.maxCorner;
+        const double s = std::max(hi.x - lo.x, hi.y - lo.y);
+        const double cx = (lo.x + hi.x) / 2.0;
+        const double cy = (lo.y + hi.y) / 2.0;
+        constexpr double kGroundLevel = -100.0; // mm
+        GlMaterial(238, 230, 133);
+        ZorlGlDevice* gl = GetGlDevice();
+        gl->PolygonMode(ZGL::FRONT_AND_BACK, ZGL::FILL);
+        GlNormal(SVector(0, 0, 1));
+        gl->Begin(ZGL::QUADS);
+        GlVertex(SPoint(cx - 2 * s, cy - 2 * s, kGroundLevel));
+        GlVertex(SPoint(cx + 2 * s, cy - 2 * s, kGroundLevel));
+        GlVertex(SPoint(cx + 2 * s, cy + 2 * s, kGroundLevel));
+        GlVertex(SPoint(cx - 2 * s, cy + 2 * s, kGroundLevel));
+        gl->End();
+    }
+    m_DesignBuild.Render();
+    for (const CSolarBuilding& shelter : m_ShelterBuilds)
+        shelter.Render();
+}
+
+void CSolarModel::RenderFigure() const
+{
+    m_DesignBuild.RenderFigure();
+    for (const CSolarBuilding& shelter : m_ShelterBuilds)
+        shelter.RenderFigure();
+}
+
+void CSolarModel::RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const
+{
+    m_DesignBuild.RenderShadowVolume(extrusion, capTest);
+    for (const CSolarBuilding& shelter : m_ShelterBuilds)
+        shelter.RenderShadowVolume(extrusion, capTest);
 }

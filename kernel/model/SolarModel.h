@@ -28,6 +28,14 @@ public:
     // Bounding box of all buildings; empty when none holds anything.
     SExtent GetExtent() const;
 
+    // Drawing into the current device. Render: the ground (100 mm below
+    // zero, twice the larger span beyond the middle; none while the model
+    // is empty), then the design building and the shelters. RenderFigure
+    // and RenderShadowVolume: the same of every building in that order.
+    void Render() const;
+    void RenderFigure() const;
+    void RenderShadowVolume(const SVector& extrusion, const SVector& capTest) const;
+
 private:
     friend class CSolarBuilding;
 
