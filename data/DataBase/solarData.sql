@@ -261,10 +261,12 @@ INSERT INTO "WaterTank" ("ID", "水箱名称", "水箱材料", "保温材料名�
 -- 内径: steel-plastic pipe, the inner diameter of the welded steel pipe of
 -- GB/T 3091 (see 公称直径与计算内径对照表); copper, type B tube of
 -- GB/T 18033 (22×1.2, 28×1.2, 35×1.5 mm). 外径 is the outside of the
--- insulation (pipe outside + 2 × insulation), the diameter the pipe heat
--- loss takes. 导热系数: carbon steel 45, copper 380 W/(m K) (handbook
--- values); 表面散热系数 11.63 W/(m2 K) (GB/T 8175-2008); insulation
--- conductivity as in 水箱保温材料表; 造价 indicative per metre (yuan).
+-- bare pipe (steel: the outside diameter of GB/T 3091; copper: of the
+-- tube); the insulation of 保温材料厚度 lies around it, and the pipe heat
+-- loss takes wall, insulation and surface film in series.
+-- 导热系数: carbon steel 45, copper 380 W/(m K) (handbook values);
+-- 表面散热系数 11.63 W/(m2 K) (GB/T 8175-2008); insulation conductivity
+-- as in 水箱保温材料表; 造价 indicative per metre (yuan).
 CREATE TABLE "WaterPipe" (
   "ID" INTEGER PRIMARY KEY,
   "型号" TEXT,
@@ -280,14 +282,14 @@ CREATE TABLE "WaterPipe" (
 );
 INSERT INTO "WaterPipe" ("ID", "型号", "管路材料", "保温材料名称", "保温材料厚度", "导热系数", "表面散热系数",
   "保温材料导热系数", "造价", "内径", "外径") VALUES
-(1, '钢塑复合管DN25 聚氨酯保温25mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 25, 45, 11.63, 0.024, 60, 27.0, 83.5),
-(2, '钢塑复合管DN40 聚氨酯保温30mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 30, 45, 11.63, 0.024, 90, 41.0, 108.0),
-(3, '钢塑复合管DN50 聚氨酯保温30mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 30, 45, 11.63, 0.024, 110, 53.0, 120.0),
-(4, '钢塑复合管DN32 橡塑保温25mm', '钢塑复合管', '柔性泡沫橡塑', 25, 45, 11.63, 0.036, 75, 35.75, 92.25),
-(5, '铜管DN20（22×1.2）橡塑保温20mm', '铜管', '柔性泡沫橡塑', 20, 380, 11.63, 0.036, 70, 19.6, 62.0),
-(6, '铜管DN25（28×1.2）聚氨酯保温25mm', '铜管', '硬质聚氨酯泡沫塑料', 25, 380, 11.63, 0.024, 95, 25.6, 78.0),
-(7, '铜管DN32（35×1.5）聚氨酯保温25mm', '铜管', '硬质聚氨酯泡沫塑料', 25, 380, 11.63, 0.024, 130, 32.0, 85.0),
-(8, '钢塑复合管DN65 聚氨酯保温40mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 40, 45, 11.63, 0.024, 150, 68.0, 155.5);
+(1, '钢塑复合管DN25 聚氨酯保温25mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 25, 45, 11.63, 0.024, 60, 27.0, 33.5),
+(2, '钢塑复合管DN40 聚氨酯保温30mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 30, 45, 11.63, 0.024, 90, 41.0, 48.0),
+(3, '钢塑复合管DN50 聚氨酯保温30mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 30, 45, 11.63, 0.024, 110, 53.0, 60.0),
+(4, '钢塑复合管DN32 橡塑保温25mm', '钢塑复合管', '柔性泡沫橡塑', 25, 45, 11.63, 0.036, 75, 35.75, 42.25),
+(5, '铜管DN20（22×1.2）橡塑保温20mm', '铜管', '柔性泡沫橡塑', 20, 380, 11.63, 0.036, 70, 19.6, 22.0),
+(6, '铜管DN25（28×1.2）聚氨酯保温25mm', '铜管', '硬质聚氨酯泡沫塑料', 25, 380, 11.63, 0.024, 95, 25.6, 28.0),
+(7, '铜管DN32（35×1.5）聚氨酯保温25mm', '铜管', '硬质聚氨酯泡沫塑料', 25, 380, 11.63, 0.024, 130, 32.0, 35.0),
+(8, '钢塑复合管DN65 聚氨酯保温40mm', '钢塑复合管', '硬质聚氨酯泡沫塑料', 40, 45, 11.63, 0.024, 150, 68.0, 75.5);
 
 -- Pumps: typical hot-water circulators and in-line hot-water pumps. The
 -- IRG rows carry the rated point of the IRG/ISG series of that size

@@ -67,6 +67,21 @@ void SolarSimulationEquation::_Step()
         Tcurrent += dt * sum;
 }
 
+double PipeLossPerMetre(double d, double D, double t, double kPipe, double kInsulation, double h)
+{
+    if (!(d > 0.0))
+        return 0.0;
+    if (!(D > d))
+        D = d; // no wall
+    if (!(t > 0.0))
+        t = 0.0; // no insulation
+    const double outside = D + 2.0 * t; // m
+    const double wall = std::log(D / d) / (2.0 * kPi * kPipe);                  // m K/W
+    const double insulation = std::log(outside / D) / (2.0 * kPi * kInsulation); // m K/W
+    const double film = 1.0 / (h * kPi * outside);                               // m K/W
+    return SeriesLossCoefficient(wall, insulation, film);
+}
+
 // ---------------------------------------------------------------- collector parameters
 
 EquationParamCollect::EquationParamCollect() = default;
@@ -159,17 +174,18 @@ void EquationParamPipe::LoadInfoFromConstruct(CSolarConstructWaterPipe* construc
     const ConstructTypeWaterPipe* type = construct ? construct->GetContructType() : nullptr;
     if (!type)
         return;
-    const double L = construct->GetPipeLength() / 1000.0;  // m
-    const double d = type->PipeInsideDiameter / 1000.0;    // m
-    const double D = type->PipeOutsideDiameter / 1000.0;   // m
+    const double L = construct->GetPipeLength() / 1000.0; // m
+    const double d = type->PipeInsideDiameter / 1000.0;   // m
     SurfaceArea = kPi * d * L;
     PipeVol = kPi / 4.0 * d * d * L;
     PipeWeight = app->Thermal.GetWaterP() * PipeVol;
-    // Insulated pipe: outer film in series with the insulation layer of
-    // the cylinder wall, per unit of outer area (Incropera, Fundamentals
-    // of Heat and Mass Transfer, radial conduction in a cylindrical wall).
-    PipeLossU = SeriesLossCoefficient(1.0 / type->RadiatingFactor,
-                                      D / (2.0 * type->HeatConductingFactor) * std::log(D / d));
+    // The loss per metre, referred to the inner surface pi d of SurfaceArea.
+    const double perMetre = PipeLossPerMetre(d, type->PipeOutsideDiameter / 1000.0, type->Thickness / 1000.0,
+                                             type->PipeConductingFactor, type->HeatConductingFactor,
+                                             type->RadiatingFactor); // W/(m K)
+    PipeLossU = d > 0.0 ? perMetre / (kPi * d) : 0.0;
+    if (!(PipeLossU >= 0.0 && PipeLossU < 1.0e300))
+        PipeLossU = 0.0;
     PipeLossRate = PipeWeight > 0.0 ? PipeLossU * SurfaceArea / (WaterC * PipeWeight) : 0.0;
 }
 

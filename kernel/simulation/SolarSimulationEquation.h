@@ -57,18 +57,29 @@ public:
     double Value = 0.0;             // K/s, last evaluation
 };
 
-// Loss coefficient (W/(m2 K)) of a surface film of resistance `film` in
-// series with a wall of resistance `wall` (both m2 K/W). A resistance that
-// is not positive (a wall thinner than nothing, data left at 0 or mixed
-// up) counts as absent; an infinite one insulates perfectly. Never
+// Conductance of resistances in series: 1 / (r1 + r2 + ...). A resistance
+// that is not positive (a layer thinner than nothing, data left at 0 or
+// mixed up) counts as absent; an infinite one insulates perfectly. Never
 // negative, never infinite.
-inline double SeriesLossCoefficient(double film, double wall)
+template <class... R>
+double SeriesLossCoefficient(R... resistances)
 {
-    const double r = (film > 0.0 ? film : 0.0) + (wall > 0.0 ? wall : 0.0); // m2 K/W
+    const double r = ((resistances > 0.0 ? resistances : 0.0) + ...);
     const double u = 1.0 / r;
     return (u >= 0.0 && u < 1.0e300) ? u : 0.0;
 }
 
+// Heat loss per metre (W/(m K)) of an insulated pipe: the pipe wall, the
+// insulation and the outer surface film in series, each over its own
+// cylinder (radial conduction, Incropera, Fundamentals of Heat and Mass
+// Transfer, ch. 3.3):
+//   R' = ln(D/d) / (2 pi kPipe) + ln((D + 2t)/D) / (2 pi kInsulation)
+//        + 1 / (h pi (D + 2t))
+// with d, D the bare pipe's inner and outer diameter and t the insulation
+// thickness (m), h the film coefficient (W/(m2 K)). An outer diameter not
+// above the inner one leaves no wall (the insulation starts at d), a
+// negative thickness no insulation; see SeriesLossCoefficient for the rest.
+KELVARN_API double PipeLossPerMetre(double d, double D, double t, double kPipe, double kInsulation, double h);
 // A heat-balance node: its temperature is advanced sub-step by sub-step
 // from the sum of its terms, with the sources taken at the start of the
 // sub-step. Nodes are held by value by their owners and never copied.

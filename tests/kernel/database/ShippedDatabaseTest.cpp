@@ -377,6 +377,10 @@ TEST_F(ShippedDatabaseQueries, CatalogueQueriesReturnRows)
         EXPECT_EQ(materials.count(p.StrPipeMaterial), 1u) << p.ModalNum.toStdString();
         EXPECT_EQ(insulationNames.count(p.WarmMaterial), 1u) << p.ModalNum.toStdString();
         EXPECT_GT(p.PipeOutsideDiameter, p.PipeInsideDiameter) << p.ModalNum.toStdString();
+        // 外径 is the bare pipe's; its insulation reaches past the critical
+        // radius k / h, where more insulation loses less.
+        EXPECT_GT((p.PipeOutsideDiameter / 2.0 + p.Thickness) / 1000.0, p.HeatConductingFactor / p.RadiatingFactor)
+            << p.ModalNum.toStdString();
     }
     for (const ConstructTypeWaterTank& t : tanks)
         EXPECT_EQ(insulationNames.count(t.WarmMaterial), 1u) << t.Name.toStdString();

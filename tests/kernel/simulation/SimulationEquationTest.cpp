@@ -277,41 +277,125 @@ TEST(SimulationFormula, TermValues)
 // Insulation data that give no positive wall resistance (an outside
 // diameter at or below the inside one, a negative conductivity) leave a
 // bare pipe; a conductivity or film coefficient of 0 insulates perfectly.
-// The loss coefficient is never negative, so a pipe never heats itself.
-TEST_F(SimulationNodes, PipeLossCoefficientOfInsulationData)
+// Loss per metre of pipe, W/(m K), of wall, insulation and surface film in
+// series, written out: d, D the bare pipe's inner and outer diameter and t
+// the insulation (mm).
+double SeriesLossPerMetre(double d, double D, double t, double kPipe, double kInsulation, double h)
+{
+    const double pi = std::numbers::pi;
+    const double outside = (D + 2.0 * t) / 1000.0;
+    return 1.0
+           / (std::log(D / d) / (2.0 * pi * kPipe) + std::log(outside * 1000.0 / D) / (2.0 * pi * kInsulation)
+              + 1.0 / (h * pi * outside));
+}
+
+struct PipeData
+{
+    const char* name;
+    double d;           // mm, inside
+    double D;           // mm, outside of the bare pipe
+    double t;           // mm of insulation
+    double kPipe;       // W/(m K)
+    double kInsulation; // W/(m K)
+    double h;           // W/(m2 K)
+};
+
+// The pipe node's loss per metre: PipeLossU over the inner surface.
+double NodeLossPerMetre(const PipeData& p)
+{
+    ConstructTypeWaterPipe type;
+    type.PipeInsideDiameter = p.d;
+    type.PipeOutsideDiameter = p.D;
+    type.Thickness = p.t;
+    type.PipeConductingFactor = p.kPipe;
+    type.HeatConductingFactor = p.kInsulation;
+    type.RadiatingFactor = p.h;
+    CSolarConstructWaterPipe pipe;
+    pipe.SetContructType(&type);
+    pipe.SetPipeLength(2000.0);
+    SolarSimulationEquationPipe* node = pipe._GetEquation();
+    node->Initialize();
+    const EquationParamPipe* param = node->GetParamEqu();
+    EXPECT_TRUE(std::isfinite(param->GetPipeLossU()));
+    EXPECT_GE(param->GetPipeLossU(), 0.0);
+    EXPECT_TRUE(std::isfinite(param->GetPipeLossRate()));
+    EXPECT_GE(param->GetPipeLossRate(), 0.0);
+    return param->GetPipeLossU() * param->GetSurfaceArea() / 2.0;
+}
+
+// The default pipe type, the DN25 steel-plastic pipe of the shipped
+// catalogue, and that pipe as projects saved it before the catalogue gave
+// the bare pipe's outside (the insulation's outside, 83.5 mm, then counts
+// as bare pipe).
+const PipeData kDefaultPipe{"default type", 100.0, 150.0, 45.0, 0.036, 0.02, 40.0};
+const PipeData kCatalogueDn25{"DN25", 27.0, 33.5, 25.0, 45.0, 0.024, 11.63};
+const PipeData kSavedDn25{"DN25 saved with the insulation's outside", 27.0, 83.5, 25.0, 45.0, 0.024, 11.63};
+
+TEST_F(SimulationNodes, PipeLossOfWallInsulationAndFilmInSeries)
 {
     struct Case
     {
-        const char* name;
-        double outside;   // mm
-        double insulation; // W/(m K)
-        double film;      // W/(m2 K)
-        double expected;  // W/(m2 K)
+        PipeData pipe;
+        double expected; // W/(m K), rounded
     };
-    // The default type: 1 / (1/40 + 0.15 / (2 x 0.02) x ln(150 / 100)).
-    const double catalogue = 1.0 / (1.0 / 40.0 + 0.15 / 0.04 * std::log(1.5));
+    const Case cases[] = {{kDefaultPipe, 0.180}, {kCatalogueDn25, 0.157}, {kSavedDn25, 0.301}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipe.name);
+        const PipeData& p = c.pipe;
+        const double perMetre = NodeLossPerMetre(p);
+        EXPECT_NEAR(perMetre, SeriesLossPerMetre(p.d, p.D, p.t, p.kPipe, p.kInsulation, p.h), 1e-12);
+        EXPECT_NEAR(perMetre, c.expected, 5e-4);
+
+        // Every catalogue pipe is insulated beyond the critical radius
+        // k / h, so more insulation loses less.
+        ASSERT_GT((p.D / 2.0 + p.t) / 1000.0, p.kInsulation / p.h);
+        PipeData thicker = p;
+        thicker.t = 2.0 * p.t;
+        EXPECT_LT(NodeLossPerMetre(thicker), perMetre);
+
+        // Without insulation: wall and film alone.
+        PipeData bare = p;
+        bare.t = 0.0;
+        const double pi = std::numbers::pi;
+        const double wallAndFilm =
+            1.0 / (std::log(p.D / p.d) / (2.0 * pi * p.kPipe) + 1.0 / (p.h * pi * p.D / 1000.0));
+        EXPECT_NEAR(NodeLossPerMetre(bare), wallAndFilm, 1e-12 * wallAndFilm);
+        EXPECT_GT(NodeLossPerMetre(bare), perMetre);
+    }
+}
+
+// Data that a formula would turn into a negative or infinite coefficient:
+// the loss stays finite and never negative, so a pipe never heats itself.
+TEST_F(SimulationNodes, PipeLossOfDataOutsideThePhysics)
+{
+    const double pi = std::numbers::pi;
+    // Film alone on the inner diameter and on the insulation's outside, and
+    // insulation with film on the inner diameter.
+    const double filmOnly = 40.0 * pi * 0.1;
+    const double filmOutside = 40.0 * pi * 0.19;
+    const double insulationOnInside = 1.0 / (std::log(190.0 / 100.0) / (2.0 * pi * 0.02) + 1.0 / (40.0 * pi * 0.19));
+    struct Case
+    {
+        const char* name;
+        PipeData pipe;
+        double expected; // W/(m K)
+    };
     const Case cases[] = {
-        {"catalogue default", 150.0, 0.02, 40.0, catalogue},
-        {"outside equal to inside", 100.0, 0.02, 40.0, 40.0},
-        {"outside below inside", 90.0, 0.02, 40.0, 40.0},
-        {"outside just below inside", 99.0, 0.02, 40.0, 40.0},
-        {"no outside diameter", 0.0, 0.02, 40.0, 40.0},
-        {"negative conductivity", 150.0, -0.02, 40.0, 40.0},
-        {"no conduction", 150.0, 0.0, 40.0, 0.0},
-        {"no surface emission", 150.0, 0.02, 0.0, 0.0},
+        {"no inside diameter", {"", 0.0, 150.0, 45.0, 0.036, 0.02, 40.0}, 0.0},
+        {"negative inside diameter", {"", -100.0, 150.0, 45.0, 0.036, 0.02, 40.0}, 0.0},
+        {"outside equal to inside: no wall", {"", 100.0, 100.0, 45.0, 0.036, 0.02, 40.0}, insulationOnInside},
+        {"outside below inside: no wall", {"", 100.0, 90.0, 45.0, 0.036, 0.02, 40.0}, insulationOnInside},
+        {"no outside diameter", {"", 100.0, 0.0, 45.0, 0.036, 0.02, 40.0}, insulationOnInside},
+        {"negative thickness: no insulation, no wall", {"", 100.0, 100.0, -45.0, 0.036, 0.02, 40.0}, filmOnly},
+        {"wall without conduction", {"", 100.0, 150.0, 45.0, 0.0, 0.02, 40.0}, 0.0},
+        {"insulation without conduction", {"", 100.0, 150.0, 45.0, 0.036, 0.0, 40.0}, 0.0},
+        {"negative insulation conductivity", {"", 100.0, 100.0, 45.0, 0.036, -0.02, 40.0}, filmOutside},
+        {"no surface emission", {"", 100.0, 150.0, 45.0, 0.036, 0.02, 0.0}, 0.0},
+        {"negative surface emission", {"", 100.0, 150.0, 45.0, 0.036, 0.02, -40.0},
+         1.0 / (std::log(1.5) / (2.0 * pi * 0.036) + std::log(1.6) / (2.0 * pi * 0.02))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ConstructTypeWaterPipe type;
-        type.PipeInsideDiameter = 100.0;
-        type.PipeOutsideDiameter = c.outside;
-        type.HeatConductingFactor = c.insulation;
-        type.RadiatingFactor = c.film;
-        CSolarConstructWaterPipe pipe;
-        pipe.SetContructType(&type);
-        SolarSimulationEquationPipe* node = pipe._GetEquation();
-        node->Initialize();
-        EXPECT_NEAR(node->GetParamEqu()->GetPipeLossU(), c.expected, 1e-12);
-        EXPECT_GE(node->GetParamEqu()->GetPipeLossRate(), 0.0);
+        EXPECT_NEAR(NodeLossPerMetre(c.pipe), c.expected, 1e-12);
     }
 }
