@@ -93,6 +93,7 @@ void EquationParamCollect::_Bind(CSolarConstructCollect* construct)
     m_pEnvironment = &app->Environment;
     m_pCalcWeather = app->GetCalcWeather();
     m_pInflowTerm = construct ? construct->_GetEquation()->GetFormula(1) : nullptr;
+    m_pOwnTemp = construct ? construct->_GetEquation()->GetTcurrentPtr() : nullptr;
     if (construct) {
         const ConstructTypeCollect type = construct->GetParam_Type_UserDefined();
         m_C0 = type.C0;
@@ -125,7 +126,11 @@ double EquationParamCollect::CalcColRate(int month, CSolarConstructCollect* cons
     if (construct != m_pBound || !m_pEnvironment)
         _Bind(construct);
     const double tAmbient = m_pEnvironment->GetTemperatureEnvironment(month);
+    // With flow the water enters at the upstream node's temperature; a
+    // collector that nothing flows through works at its own.
     const double* inflow = m_pInflowTerm ? m_pInflowTerm->GetSource() : nullptr;
+    if (m_pInflowTerm && !m_pInflowTerm->IsActive() && m_pOwnTemp)
+        inflow = m_pOwnTemp;
     TempIn = inflow ? *inflow : tAmbient;
     IsCollectHeat = false;
 

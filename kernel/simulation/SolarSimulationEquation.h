@@ -180,8 +180,9 @@ public:
     // Area, water mass, flow and losses from the collector component, and
     // the sun calculator aimed at its plane.
     void LoadInfoFromConstruct(CSolarConstructCollect* construct);
-    // Efficiency at this hour's radiation and the inlet temperature; the
-    // solar heating rate of the collector water, K/s.
+    // Efficiency at this hour's radiation and the inlet temperature (the
+    // collector's own while nothing flows through it); the solar heating
+    // rate of the collector water, K/s.
     double CalcColRate(int month, CSolarConstructCollect* construct);
     // Radiation of hour 1..8760 (clear sky), then CalcColRate.
     double CalcCollectSunRate(int hour, CSolarConstructCollect* construct);
@@ -230,6 +231,7 @@ private:
     const CSolarParamEnvironment* m_pEnvironment = nullptr;
     const CSolarCalcWeather* m_pCalcWeather = nullptr;
     const Formula* m_pInflowTerm = nullptr; // term 1 of the collector's node
+    const double* m_pOwnTemp = nullptr;     // the collector node's temperature
     CSolarConstructCollect* m_pBound = nullptr;
 };
 

@@ -64,18 +64,26 @@ TEST_F(SimulationNodes, CollectorEfficiencyOverTheReducedTemperature)
     struct Case
     {
         const char* name;
-        double G;     // W/m2 on the plane
-        double tIn;   // degC
-        double tAmb;  // degC
-        double effic; // expected
+        double G;       // W/m2 on the plane
+        bool flowing;   // water flows in through term 1
+        double tInlet;  // degC of the upstream node
+        double tOwn;    // degC of the collector water
+        double tAmb;    // degC
+        double tIn;     // degC the efficiency is taken at
+        double effic;   // expected
         bool collecting;
     };
     // Default type: C0 0.83, A1 2.31, A2 0.0214. x = (40 - 20) / 800 =
     // 0.025: 0.83 - 2.31 x 0.025 - 0.0214 x 800 x 0.025^2 = 0.76155.
+    // Without flow the collector's own 100 degC: x = 0.1, 0.83 - 0.231 -
+    // 0.1712 = 0.4278; a cold upstream pipe does not count.
     const Case cases[] = {
-        {"sunny", 800.0, 40.0, 20.0, 0.76155, true},
-        {"no sun", 0.0, 40.0, 20.0, 0.0, false},
-        {"too hot to gain", 100.0, 120.0, 0.0, 0.0, false},
+        {"sunny, flowing", 800.0, true, 40.0, 100.0, 20.0, 40.0, 0.76155, true},
+        {"sunny, stagnant", 800.0, false, 40.0, 100.0, 20.0, 100.0, 0.4278, true},
+        {"stagnant at its own 40 degC", 800.0, false, 10.0, 40.0, 20.0, 40.0, 0.76155, true},
+        {"no sun", 0.0, true, 40.0, 40.0, 20.0, 40.0, 0.0, false},
+        {"too hot to gain", 100.0, true, 120.0, 20.0, 0.0, 120.0, 0.0, false},
+        {"stagnant and too hot to gain", 100.0, false, 20.0, 120.0, 0.0, 120.0, 0.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +91,9 @@ TEST_F(SimulationNodes, CollectorEfficiencyOverTheReducedTemperature)
         CSolarConstructCollect component;
         SolarSimulationEquationCollector* node = Collector(component, 2.0);
         EquationParamCollect* p = node->GetParamEqu();
-        m_inlet = c.tIn;
+        m_inlet = c.tInlet;
+        node->SetStartTemp(c.tOwn);
+        node->GetFormula(1)->SetActive(c.flowing);
         p->SetRadiationSurfaces(c.G);
         const double rate = p->CalcColRate(1, &component);
         EXPECT_NEAR(p->GetEffic(), c.effic, 1e-12);
@@ -128,6 +138,9 @@ TEST_F(SimulationNodes, OverheatStopsTheCollectorUntilItCoolsBelowTheRestart)
     CSolarConstructCollect component;
     SolarSimulationEquationCollector* node = Collector(component, 2.0);
     m_clock->UpdateHour(13); // 1 January, 12:00
+    // Water flows in at 20 degC, so the collector gains at any of the
+    // temperatures below.
+    node->GetFormula(1)->SetActive(true);
     node->UpdateHour();
     ASSERT_TRUE(node->GetParamEqu()->GetIsCollectHeat());
 
