@@ -303,10 +303,12 @@ void SolarSimulationSystemControl1::UpdateSwitchStates()
         MakeUpOn = false;
     }
 
+    // The heater works only in the hours the hot-water use permits it.
+    const bool permitted = m_pClock->IsAssistHeatPermitted();
     if (!AssistHeatOn) {
-        if (m_pClock->IsLoadFlow() && Tb < Param.AssistHeatTurnOn)
+        if (permitted && m_pClock->IsLoadFlow() && Tb < Param.AssistHeatTurnOn)
             AssistHeatOn = true;
-    } else if (!m_pClock->IsLoadFlow() || Tb > Param.AssistHeatTurnOff) {
+    } else if (!permitted || !m_pClock->IsLoadFlow() || Tb > Param.AssistHeatTurnOff) {
         AssistHeatOn = false;
     }
 }

@@ -1,6 +1,7 @@
 #include "simulation/SolarSimulationUtil.h"
 
 #include "model/SolarApplication.h"
+#include "model/SolarParamUsingWater.h"
 
 SolarSimulationUtil* SolarSimulationUtil::GetSingletonPtr()
 {
@@ -38,4 +39,5 @@ void SolarSimulationUtil::UpdateHour(int hour)
     LoadFlow = UsingWater ? UsingWater->GetLoadFlow(hour) : 0.0;
     TempUser = UsingWater ? UsingWater->GetTempUser(hour) : 0.0;
     m_IsLoadFlow = LoadFlow > 0.0;
+    m_AssistHeatPermitted = UsingWater && UsingWater->GetHeatStatus(hour);
 }

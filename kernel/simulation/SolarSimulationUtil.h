@@ -23,7 +23,8 @@ public:
     void UpdateMonth(int month);
     // Day 1..365 of the year.
     void UpdateDay(int day) { IndexDay = day; }
-    // Hour 1..8760: its draw and use temperature.
+    // Hour 1..8760: its draw, use temperature and whether auxiliary heating
+    // may run.
     void UpdateHour(int hour);
     // The sub-step that starts `second` seconds into the year and lasts `step` s.
     void SetCurTimeSecond(int second, int step)
@@ -48,6 +49,8 @@ public:
     double GetAssistHeatPower() const { return AssistHeatPower; } // W
     void SetAssistHeatPower(double power) { AssistHeatPower = power; }
     bool IsLoadFlow() const { return m_IsLoadFlow; }
+    // The hot-water use permits auxiliary heating in the current hour.
+    bool IsAssistHeatPermitted() const { return m_AssistHeatPermitted; }
     int GetIndexMonth() const { return IndexMonth; }
     int GetIndexDay() const { return IndexDay; }
     int GetIndexHour() const { return IndexHour; }
@@ -69,6 +72,7 @@ private:
     double LoadFlowMax = 0.0;
     double AssistHeatPower = 0.0;
     bool m_IsLoadFlow = false;
+    bool m_AssistHeatPermitted = false;
     int IndexMonth = 1;
     int IndexDay = 1;
     int IndexHour = 1;

@@ -167,21 +167,50 @@ TEST_F(SimulationControl, ControlType1LetsMakeUpInByTheCollectorTemperature)
     EXPECT_FALSE(m_control->IsCollectorPumpOn());
 }
 
-TEST_F(SimulationControl, TheHeaterRunsOnlyInHoursWithADraw)
+TEST_F(SimulationControl, TheHeaterRunsInPermittedHoursWithADrawBetweenItsSetPoints)
 {
-    Start(1); // 00:00, no draw
-    Temperatures(10.0, 10.0);
-    m_control->UpdateSwitchStates();
-    EXPECT_FALSE(m_control->IsAssistHeatOn());
-    EXPECT_FALSE(m_control->IsLoadOn());
-    Hour(4); // 03:00, the draw starts
-    m_control->UpdateSwitchStates();
-    EXPECT_TRUE(m_control->IsAssistHeatOn());
-    EXPECT_TRUE(m_control->IsLoadOn());
-    Hour(24); // 23:00, no draw
-    m_control->UpdateSwitchStates();
-    EXPECT_FALSE(m_control->IsAssistHeatOn());
-    EXPECT_FALSE(m_control->IsLoadOn());
+    struct Case
+    {
+        const char* name;
+        int hour;      // of 1 January; the default permits 08:00 to 18:00
+        bool noDraw;   // the hour's share of the day's draw set to 0
+        bool wasOn;
+        double Tb;     // degC of the tank bottom
+        bool on;       // afterwards
+    };
+    // Defaults: on below 45 degC, off above 50 degC.
+    const Case cases[] = {
+        {"permitted, drawing, cold", 13, false, false, 44.9, true},
+        {"permitted, drawing, at the start point", 13, false, false, 45.0, false},
+        {"not permitted (03:00), drawing, cold", 4, false, false, 10.0, false},
+        {"not permitted (18:00), drawing, cold", 19, false, false, 10.0, false},
+        {"first permitted hour (08:00)", 9, false, false, 10.0, true},
+        {"last permitted hour (17:00)", 18, false, false, 10.0, true},
+        {"permitted, no draw, cold", 14, true, false, 10.0, false},
+        {"on, permitted, drawing, at the stop point", 13, false, true, 50.0, true},
+        {"on, permitted, drawing, above the stop point", 13, false, true, 50.1, false},
+        {"on, the hour no longer permitted", 19, false, true, 20.0, false},
+        {"on, the draw stops", 14, true, true, 20.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(1);
+        HourValues& shares = GetSolarApplication()->UsingWater.Spans.front().Value.UseWater.Spans.front().Value;
+        if (c.noDraw)
+            shares[(c.hour - 1) % 24] = 0.0;
+        if (c.wasOn) {
+            // Switch it on in the permitted, drawing, cold hour 13.
+            Hour(13);
+            Temperatures(20.0, 10.0);
+            m_control->UpdateSwitchStates();
+            ASSERT_TRUE(m_control->IsAssistHeatOn());
+        }
+        Hour(c.hour);
+        Temperatures(20.0, c.Tb);
+        m_control->UpdateSwitchStates();
+        EXPECT_EQ(m_control->IsAssistHeatOn(), c.on);
+        EXPECT_EQ(m_control->IsLoadOn(), !c.noDraw);
+    }
 }
 
 TEST_F(SimulationControl, SupplyWithinFiveKelvinOfTheUseTemperatureCountsAsMet)

@@ -188,7 +188,7 @@ struct TankLedger
     // difference below its stop difference or with the tank bottom above its
     // high limit (or, in control type 1, in a tank not filled above its
     // maximum), a heater on without a draw or with the tank bottom above
-    // its stop temperature.
+    // its stop temperature or in an hour that does not permit it.
     long pumpSteps = 0;
     long pumpAgainstSetPoints = 0;
     long heaterSteps = 0;
@@ -254,7 +254,8 @@ std::unique_ptr<TankLedger> DriveYearWithLedger()
                     }
                     if (control->IsAssistHeatOn()) {
                         ++ledger->heaterSteps;
-                        if (!clock->IsLoadFlow() || tBottom > p.AssistHeatTurnOff)
+                        if (!clock->IsAssistHeatPermitted() || !clock->IsLoadFlow()
+                            || tBottom > p.AssistHeatTurnOff)
                             ++ledger->heaterAgainstSetPoints;
                     }
                     control->ApplySwitchStates();
