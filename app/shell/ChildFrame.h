@@ -2,8 +2,18 @@
 
 #include <QStackedWidget>
 
+class CChildFrame;
 class CTesmoraDoc;
 class CView;
+
+// What the document template needs of the window that holds the child
+// frame: a place for it (null takes the child frame away and deletes it).
+class CChildFrameHost
+{
+public:
+    virtual ~CChildFrameHost() = default;
+    virtual void SetChildFrameWindow(CChildFrame* frame) = 0;
+};
 
 // The one child frame: always maximised in the main frame's client area, it
 // holds every full-size view and shows the one carrying the first pane id.

@@ -2,7 +2,6 @@
 
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
-#include "shell/MainFrame.h"
 #include "shell/TesmoraDoc.h"
 
 CMultiDocTemplate::CMultiDocTemplate(ViewClass viewClass)
@@ -10,32 +9,26 @@ CMultiDocTemplate::CMultiDocTemplate(ViewClass viewClass)
 {
 }
 
-CTesmoraDoc* CMultiDocTemplate::OpenDocumentFile(CMainFrame* mainFrame, const QString& path)
+CTesmoraDoc* CMultiDocTemplate::OpenDocumentFile(CChildFrameHost* host)
 {
-    if (!mainFrame || !m_viewClass.create)
+    if (!host || !m_viewClass.create)
         return nullptr;
 
     auto* document = new CTesmoraDoc;
     auto* frame = new CChildFrame(document);
-    mainFrame->SetChildFrame(frame);
+    host->SetChildFrameWindow(frame);
 
     // The first view of a frame carries the first pane id.
     CView* view = m_viewClass.create();
     if (!view) {
-        mainFrame->SetChildFrame(nullptr);
+        host->SetChildFrameWindow(nullptr);
         return nullptr;
     }
     view->SetDocument(document);
     view->SetDlgCtrlID(PaneId::PaneFirst);
     frame->AddView(view);
-    if (!view->OnCreate()) {
-        mainFrame->SetChildFrame(nullptr);
-        return nullptr;
-    }
-
-    const bool ready = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
-    if (!ready) {
-        mainFrame->SetChildFrame(nullptr);
+    if (!view->OnCreate() || !document->OnNewDocument()) {
+        host->SetChildFrameWindow(nullptr);
         return nullptr;
     }
 

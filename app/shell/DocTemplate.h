@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "shell/View.h"
 
-class CChildFrame;
-class CMainFrame;
+class CChildFrameHost;
 class CTesmoraDoc;
 
 // The program's one document template: a document, the child frame that
@@ -15,10 +12,9 @@ class CMultiDocTemplate
 public:
     explicit CMultiDocTemplate(ViewClass viewClass);
 
-    // Creates the document, its child frame in the main frame and the first
-    // view. An empty path makes a new document. Null when the document cannot
-    // be made or opened; nothing is left behind then.
-    CTesmoraDoc* OpenDocumentFile(CMainFrame* mainFrame, const QString& path);
+    // Creates the document, its child frame in host and the first view.
+    // Null when they cannot be made; nothing is left behind then.
+    CTesmoraDoc* OpenDocumentFile(CChildFrameHost* host);
 
 private:
     ViewClass m_viewClass;

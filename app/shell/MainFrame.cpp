@@ -7,9 +7,10 @@
 #include "shell/CommandIds.h"
 #include "shell/CustomizeSheet.h"
 #include "shell/ShellPrompts.h"
-#include "shell/TesmoraApp.h"
+#include "shell/Profile.h"
 #include "shell/XTPExplorerPane.h"
 #include "analysis/AssistWinThreadReport.h"
+#include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ bool CMainFrame::LoadFrame()
     resize(1000, 700);
 
     _CreateCommands();
+    _RegisterMenuCommands();
 
     m_pMenuBar = new QMenuBar(this);
     m_pMenuBar->setObjectName(u"Menu Bar"_s);
@@ -135,6 +137,8 @@ bool CMainFrame::LoadFrame()
     m_pPaneComponents = new CXTPExplorerPane;
     m_pPaneViews->Create(this);
     m_pPaneComponents->Create(this);
+    for (CXTPExplorerPane* pane : {m_pPaneViews, m_pPaneComponents})
+        connect(pane->GetTaskPanel(), &CTaskPanel::ItemNotify, this, &CMainFrame::OnTaskPanelNotify);
 
     m_ImageList.clear();
     RebuildTaskPanel();
@@ -145,15 +149,17 @@ bool CMainFrame::LoadFrame()
 
 void CMainFrame::_CreateCommands()
 {
-    for (const CommandInfo& info : CommandTable()) {
-        auto* action = new QAction(info.text, this);
-        action->setData(info.id);
-        action->setIcon(CommandIcon(info.icon));
-        action->setEnabled(false);
-        // Shortcuts work wherever the command is shown, toolbar hidden or not.
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, id = info.id] { ExecuteCommand(id); });
-        m_commands[info.id].action = action;
+    for (const auto* table : {&CommandTable(), &FrameOnlyCommands()}) {
+        for (const CommandInfo& info : *table) {
+            auto* action = new QAction(info.text, this);
+            action->setData(info.id);
+            action->setIcon(CommandIcon(info.icon));
+            action->setEnabled(false);
+            // Shortcuts work wherever the command is shown, toolbar hidden or not.
+            addAction(action);
+            connect(action, &QAction::triggered, this, [this, id = info.id] { ExecuteCommand(id); });
+            m_commands[info.id].action = action;
+        }
     }
 
     GetCommand(CommandId::ViewToolbar)->setCheckable(true);
@@ -198,7 +204,9 @@ bool CMainFrame::ExecuteCommand(int id)
 void CMainFrame::UpdateCommandUI()
 {
     for (auto& [id, command] : m_commands) {
-        const bool enabled = command.handler && (!command.enabled || command.enabled());
+        const CommandInfo* info = FindCommandInfo(id);
+        const bool enabled = command.handler && (!command.enabled || command.enabled())
+                             && (!info || IsScreenBuilt(info->screen));
         command.action->setEnabled(enabled);
     }
     if (m_pStandardBar)
@@ -302,6 +310,24 @@ QDialog* CMainFrame::GetDialogModelDynamicWatch() const
     return m_pDlgModelDynamicWatch;
 }
 
+void CMainFrame::SelectMainViewTab(int tab)
+{
+    if (CTesmoraView* view = GetMainView())
+        view->SelectTab(tab);
+}
+
+CSolarViewSystem* CMainFrame::GetSystemView() const
+{
+    CTesmoraView* view = GetMainView();
+    return view ? view->GetSystemView() : nullptr;
+}
+
+CView* CMainFrame::GetBuildingView() const
+{
+    CTesmoraView* view = GetMainView();
+    return view ? view->GetBuildingView() : nullptr;
+}
+
 CTesmoraDoc* CMainFrame::GetActiveDocument() const
 {
     return m_pChildFrame ? m_pChildFrame->GetActiveDocument() : nullptr;
@@ -310,15 +336,9 @@ CTesmoraDoc* CMainFrame::GetActiveDocument() const
 CView* CMainFrame::CreateFrameView(const ViewClass& viewClass)
 {
     CChildFrame* child = MDIGetActive();
-    if (!child || !viewClass.create)
+    if (!child)
         return nullptr;
-
-    CView* view = nullptr;
-    try {
-        view = viewClass.create();
-    } catch (...) {
-        view = nullptr;
-    }
+    CView* view = viewClass.CreateObject();
     if (!view)
         return nullptr;
 
@@ -499,6 +519,12 @@ void CMainFrame::OnCustomize()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // No unsaved work goes without a question; a cancelled or failed save
+    // keeps the window open.
+    if (GetActiveDocument() && !SaveModifiedProject()) {
+        event->ignore();
+        return;
+    }
     {
         std::unique_ptr<QSettings> profile = OpenProfile();
         _SaveCommandBars(*profile);

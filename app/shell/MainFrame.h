@@ -8,15 +8,26 @@
 #include <map>
 #include <vector>
 
+#include "shell/ChildFrame.h"
 #include "shell/CommandBarsState.h"
 #include "shell/MenuTable.h"
 #include "shell/View.h"
 
 class CAssistWinThreadReport;
 class CChildFrame;
+class CSolarConstruct;
+class CSolarConstructAssistHeat;
+class CSolarConstructWaterPipe;
+class CSolarConstructWaterPump;
+class CSolarConstructWaterTank;
+class CSolarSchemeContext;
+class CSolarViewSystem;
+class CTaskPanelGroup;
+class CTaskPanelItem;
 class CTesmoraDoc;
 class CTesmoraView;
 class CXTPExplorerPane;
+struct CSolarParamWeather;
 class QAction;
 class QDialog;
 class QDockWidget;
@@ -25,10 +36,35 @@ class QMenuBar;
 class QSettings;
 class QToolBar;
 
+// One call of a frame function that opens a screen of another part of the
+// program, as the frame records it.
+struct FrameScreenRequest
+{
+    QString screen;                       // the screen's class (or function) name
+    int argument = -1;                    // climate mode, chooser list, view type
+    CSolarConstruct* construct = nullptr; // the component it is opened for
+    // The answers of a chooser and of the system choice.
+    QString chosenName;
+    CSolarSchemeContext* chosenScheme = nullptr;
+};
+
 // The program's one top-level window: menu bar, the hidden standard toolbar,
 // the two docking panes of the task panel, and the child frame in its client
 // area whose views it creates and switches.
-class CMainFrame : public QMainWindow
+//
+// How another screen finds its place without touching the frame's insides:
+// - A dialog opened by a menu command, the task panel or the schematic has
+//   one frame function named after its class in MainFrameDialogs.cpp
+//   (OpenDialogWaterPipeSetting, ...). Until its screen exists the function
+//   only records the request; its part fills the body and takes the class
+//   off the list of screens not built there. The commands of a screen not
+//   built stay greyed in the menus; ExecuteCommand still routes them.
+// - A view of the child frame is made with CreateFrameView and shown with
+//   ActivateFrameView; the main view's tabs are reached through
+//   GetMainView() (the building view's class is named once in
+//   TesmoraView.cpp).
+// - A command of its own is registered with SetCommandHandler.
+class CMainFrame : public QMainWindow, public CChildFrameHost
 {
     Q_OBJECT
 public:
@@ -48,8 +84,55 @@ public:
     // shown, changes nothing.
     void ActivateFrameView(CView* view, bool hidePanes);
 
-    // Fills both task panels from the kernel's components.
+    // Fills both task panels from the kernel's components and forgets the
+    // schematic's selected figure (its component may be gone).
     void RebuildTaskPanel();
+    // The task panel item of an id (100 and 101 switch the main view's tab
+    // and give null); null for an id no item has.
+    CTaskPanelItem* TaskItemFromId(int id);
+    // The component groups: collectors, tanks, pumps, pipes, others.
+    CTaskPanelGroup* GetTaskGroup(int index) const;
+    // Click and double-click of a task panel item, by its id.
+    void SelectTaskItemInSchematic(int id);
+    void OpenTaskItemDialog(int id);
+    // The task panel's notification: code 1 clicked, code 8 double-clicked.
+    void OnTaskPanelNotify(int code, CTaskPanelItem* item);
+    // Selects, in the component groups, the first item named as construct
+    // (the schematic's click).
+    void SelectTaskItemsOf(const CSolarConstruct* construct);
+
+    // The first component of the kernel's list with that name, or null.
+    static CSolarConstruct* FindConstructByName(const QString& name);
+
+    // Project files. OpenProject asks about unsaved work, then for a file,
+    // and loads it; false when nothing was loaded. OpenProjectFile loads a
+    // file without asking (the command line). SaveProject asks for a path
+    // and saves; false when cancelled or failed.
+    bool OpenProject();
+    bool OpenProjectFile(const QString& path);
+    bool SaveProject();
+    // "读取工程" as the menu runs it: OpenProject, then the results are out
+    // of date when a project was loaded.
+    void OnOpenProject();
+    // Whether the project would save differently from when it was last
+    // opened, saved or started.
+    bool IsProjectModified() const;
+    // The project as it is now counts as saved.
+    void MarkProjectUnmodified();
+    // Asks "当前工程已修改，是否保存？" when the project is modified; false
+    // when the caller must stop (cancelled, or the save failed).
+    bool SaveModifiedProject();
+
+    // The file name suffix of project files and the proposed name.
+    static QString ProjectSuffix();
+    static QString ProposedProjectName();
+    // path with ".tmprj" appended unless it ends so (in any case).
+    static QString WithProjectSuffix(const QString& path);
+
+    // The main view's tabs: 0 the schematic, 1 the building view.
+    void SelectMainViewTab(int tab);
+    CSolarViewSystem* GetSystemView() const;
+    CView* GetBuildingView() const;
 
     // The report progress window.
     void StartReportThread();
@@ -80,12 +163,15 @@ public:
     std::vector<QIcon>& GetImageList() { return m_ImageList; }
     CAssistWinThreadReport* GetReportThread() const { return m_pReportThread; }
 
-    // Commands. A command is enabled while it has a handler (and its enable
-    // check, if any, says so); commands without handler stay disabled.
+    // Commands. A command is enabled while it has a handler, its enable
+    // check (if any) says so and the screen it opens is built; commands
+    // without handler stay disabled.
     QAction* GetCommand(int id) const;
     void SetCommandHandler(int id, std::function<void()> handler,
                            std::function<bool()> enabled = {});
-    // Runs the command's handler; false when it has none or is disabled.
+    // Runs the command's handler as the menu would, also when its screen is
+    // not built yet; false when it has no handler or its enable check says
+    // no.
     bool ExecuteCommand(int id);
     // Refreshes enabled and checked states of every command.
     void UpdateCommandUI();
@@ -102,6 +188,58 @@ public:
     // The context menu of the command bars, ending with "&Customize...".
     QMenu* createPopupMenu() override;
 
+    // Frame functions: one per screen of another part (MainFrameDialogs.cpp).
+    // The int results are QDialog results.
+    void ShowWizardParamPage();
+    void OpenDialogParamSetBase();
+    // mode 0 tap water, 1 transparency, 2 ambient temperature.
+    void OpenDialogTemperatureTapWater(int mode);
+    void OpenDialogSetUsingWaterParam();
+    void OpenDialogTimeSet();
+    void OpenDialogEconomicAnalysisSetParam();
+    void OpenDialogCollectorSetting();
+    // listKind 0 pipes, 1 tanks, 2 pumps; the chosen name on Accepted.
+    int OpenDialogSelConstructSetting(int listKind, QString& chosenName);
+    void OpenDialogWaterPipeSetting(CSolarConstructWaterPipe* pipe);
+    void OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank);
+    void OpenDialogWaterPumpSetting(CSolarConstructWaterPump* pump);
+    void OpenDialogPipeLengthSetting(CSolarConstructWaterPipe* pipe);
+    void OpenDialogAssistHeatPowerSetting(CSolarConstructAssistHeat* heater);
+    void OpenDialogSystemControlSetting();
+    void OpenDialogSystemControlSettingOther();
+    // The chosen scheme on Accepted.
+    int OpenDialogSystemChoice(CSolarSchemeContext& chosen);
+    int OpenDialogModelReadXMLFile();
+    int OpenDialogModelReadDxfFile();
+    void ShowDialogModelDynamicWatch();
+    void OpenDialogDynamicAnalyse();
+    void OpenDialogCostAnalysis();
+    void OpenDialogEconomicAnalysisResult();
+    void OpenDialogAnalyseCollector(const CSolarParamWeather& weather);
+    void OnReport();
+    void OnReportPreview();
+    // "系统控制" and the schematic's "控制参数": by the scheme's control type
+    // 0 or 1; other types open nothing.
+    void OpenSystemControlByType();
+
+    // Sets the building view's camera direction and repaints it.
+    void SetBuildingViewType(int viewType);
+    // Writes the arrays' collector area into the collector components.
+    void UpdateCollectorAreaFromArrays();
+
+    // Whether the screen of that name is built (see MainFrameDialogs.cpp);
+    // true for an empty name.
+    static bool IsScreenBuilt(const QString& screen);
+    // The frame functions called so far, in order.
+    const std::vector<FrameScreenRequest>& GetScreenRequests() const { return m_screenRequests; }
+    void ClearScreenRequests() { m_screenRequests.clear(); }
+    // Answers the requests of screens not built yet (tests): it may fill
+    // the request's answers and returns the dialog result.
+    void SetScreenStandIn(std::function<int(FrameScreenRequest&)> standIn);
+
+    // CChildFrameHost
+    void SetChildFrameWindow(CChildFrame* frame) override { SetChildFrame(frame); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -114,6 +252,24 @@ private:
     };
 
     void _CreateCommands();
+    // Handlers of the document menu's commands (MainFrameCommands.cpp).
+    void _RegisterMenuCommands();
+    void _OnWizardDesign();
+    void _OnWaterPipeOrPump(int listKind);
+    void _OnWaterTank();
+    void _OnSystemChoice();
+    void _OnModelReadXmlFile();
+    void _OnModelReadDxfFile();
+    void _OnBuildingDirection(int viewType);
+    void _OnWebPage();
+    // Records request; while its screen is not built, the stand-in (if any)
+    // answers it. Returns the dialog result.
+    int _AskScreen(FrameScreenRequest request, FrameScreenRequest* answered = nullptr);
+    void _NoteScreen(const FrameScreenRequest& request);
+    // The project serialised as a save would write it.
+    static QByteArray _ProjectSnapshot();
+    // Loads a checked file; false leaves everything as it was.
+    bool _LoadProjectFile(const QString& path);
     void _ShowMenu(const std::vector<MenuEntry>& menu);
     void _FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
     void _RebuildToolbar();
@@ -142,6 +298,17 @@ private:
     QObject* m_pToolTipFilter = nullptr; // on the toolbar's buttons
     std::map<int, Command> m_commands;
     CCommandBarsState m_commandBars;
+
+    // The five component groups of the task panel.
+    CTaskPanelGroup* m_pGroupCollect = nullptr;
+    CTaskPanelGroup* m_pGroupWaterTank = nullptr;
+    CTaskPanelGroup* m_pGroupWaterPump = nullptr;
+    CTaskPanelGroup* m_pGroupWaterPipe = nullptr;
+    CTaskPanelGroup* m_pGroupOther = nullptr;
+
+    std::vector<FrameScreenRequest> m_screenRequests;
+    std::function<int(FrameScreenRequest&)> m_screenStandIn;
+    QByteArray m_savedSnapshot; // the project as last opened, saved or started
 };
 
 // The application's main window, or null while there is none.

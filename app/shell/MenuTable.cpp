@@ -33,8 +33,65 @@ void CollectCommands(const std::vector<MenuEntry>& entries, std::vector<CommandI
             const bool known = std::any_of(out.begin(), out.end(),
                                            [&](const CommandInfo& c) { return c.id == entry.id; });
             if (!known)
-                out.push_back(CommandInfo{entry.id, entry.text, StripMnemonic(entry.text), {}});
+                out.push_back(CommandInfo{entry.id, entry.text, StripMnemonic(entry.text), {}, {}});
         }
+    }
+}
+
+// The screen each command opens first, where another part builds it.
+QString CommandScreen(int id)
+{
+    switch (id) {
+    case WizardDesign:
+        return u"ShowWizardParamPage"_s;
+    case ParamBase:
+        return u"CDialogParamSetBase"_s;
+    case ParamTemperatureEnvironment:
+    case ParamTemperatureTapWater:
+    case ParamTransparency:
+        return u"CDialogTemperatureTapWater"_s;
+    case ParamUsingWater:
+        return u"CDialogSetUsingWaterParam"_s;
+    case ParamTimeSet:
+        return u"CDialogTimeSet"_s;
+    case ParamEconomic:
+        return u"CDialogEconomicAnalysisSetParam"_s;
+    case SetCollector:
+        return u"CDialogCollectorSetting"_s;
+    case SetWaterPipe:
+    case SetWaterPump:
+        return u"CDialogSelConstructSetting"_s;
+    case SetWaterTank:
+        return u"CDialogWaterTankSetting"_s;
+    case SetSystemControl:
+        return u"CDialogSystemControlSetting"_s;
+    case SetSystemChoice:
+        return u"CDialogSystemChoice"_s;
+    case ViewBuildSouthEast:
+    case ViewBuildSouthWest:
+    case ViewBuildNorthEast:
+    case ViewBuildNorthWest:
+        return u"CSolarViewBuilding"_s;
+    case ModelReadGbXml:
+        return u"CDialogModelReadXMLFile"_s;
+    case ModelDynamicWatch:
+        return u"CDialogModelDynamicWatch"_s;
+    case ModelReadDxf:
+        return u"CDialogModelReadDxfFile"_s;
+    case DynamicAnalyse:
+        return u"CDialogDynamicAnalyse"_s;
+    case CostAnalysis:
+        return u"CDialogCostAnalysis"_s;
+    case Report:
+        return u"OnReport"_s;
+    case ReportPreview:
+        return u"OnReportPreview"_s;
+    case EconomicResult:
+        return u"CDialogEconomicAnalysisResult"_s;
+    case AnalyseCollector:
+        return u"CDialogAnalyseCollector"_s;
+    default:
+        return QString();
     }
 }
 
@@ -112,22 +169,34 @@ const std::vector<CommandInfo>& CommandTable()
             auto it = std::find_if(out.begin(), out.end(),
                                    [&](const CommandInfo& c) { return c.id == extra.id; });
             if (it == out.end()) {
-                out.push_back(CommandInfo{extra.id, QString::fromUtf16(extra.text), {}, {}});
+                out.push_back(CommandInfo{extra.id, QString::fromUtf16(extra.text), {}, {}, {}});
                 it = out.end() - 1;
             }
             it->tip = QString::fromUtf16(extra.tip);
             it->icon = QString::fromUtf16(extra.icon);
         }
+        for (CommandInfo& info : out)
+            info.screen = CommandScreen(info.id);
         return out;
     }();
     return table;
 }
 
+const std::vector<CommandInfo>& FrameOnlyCommands()
+{
+    static const std::vector<CommandInfo> table = {
+        CommandInfo{ModelReadDxf, u"读取DXF文件"_s, {}, {}, CommandScreen(ModelReadDxf)},
+    };
+    return table;
+}
+
 const CommandInfo* FindCommandInfo(int id)
 {
-    for (const CommandInfo& info : CommandTable()) {
-        if (info.id == id)
-            return &info;
+    for (const auto* table : {&CommandTable(), &FrameOnlyCommands()}) {
+        for (const CommandInfo& info : *table) {
+            if (info.id == id)
+                return &info;
+        }
     }
     return nullptr;
 }

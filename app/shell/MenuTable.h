@@ -24,6 +24,11 @@ struct CommandInfo
     QString text;    // text without its menu's shortcut
     QString tip;     // toolbar tip
     QString icon;    // resource name of the toolbar picture, or empty
+    // The class of the screen the command opens first when another part of
+    // the program builds that screen (the frame reaches it through its frame
+    // function of that name); empty when the frame or the application does
+    // the whole command.
+    QString screen;
 };
 
 // The frame menu, shown while no document is open.
@@ -33,6 +38,9 @@ const std::vector<MenuEntry>& DocumentMenu();
 
 // Every command of the frame, each id once, in the order the menus list them.
 const std::vector<CommandInfo>& CommandTable();
+// Commands of the frame that no menu or toolbar shows (reached by id only).
+const std::vector<CommandInfo>& FrameOnlyCommands();
+// Either table's entry of id, or null.
 const CommandInfo* FindCommandInfo(int id);
 
 // The buttons of the standard toolbar; 0 is a separator.

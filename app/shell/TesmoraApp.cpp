@@ -37,21 +37,6 @@ bool FamilyWritesChinese(const QString& family)
 
 } // namespace
 
-QString ProfileCompanyKey()
-{
-    return u"Local AppWizard-Generated Applications"_s;
-}
-
-QString ProfileApplicationName()
-{
-    return u"Tesmora"_s;
-}
-
-std::unique_ptr<QSettings> OpenProfile()
-{
-    return std::make_unique<QSettings>(ProfileCompanyKey(), ProfileApplicationName());
-}
-
 void SetupApplicationDefaults()
 {
     // Numbers never follow the user's locale.
@@ -195,6 +180,13 @@ bool CTesmoraApp::InitInstance()
         frame->SetStartView(frame->CreateFrameView(RuntimeView<CFormViewScheme>()));
     frame->ActivateFrameView(frame->GetStartView(), true);
 
+    // The project as started counts as saved. A file named on the command
+    // line is opened as "读取工程" opens one and shows the main view; one that
+    // cannot be read is reported and the default project stays.
+    frame->MarkProjectUnmodified();
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
+        frame->OpenProjectFile(cmdInfo.m_strFileName);
+
     frame->show();
     frame->update();
     return true;
@@ -227,7 +219,7 @@ void CTesmoraApp::OnFileNew()
 {
     if (!m_pMainWnd || m_pMainWnd->GetActiveDocument() || !m_pDocTemplate)
         return;
-    m_pDocTemplate->OpenDocumentFile(m_pMainWnd, QString());
+    m_pDocTemplate->OpenDocumentFile(m_pMainWnd);
 }
 
 void CTesmoraApp::ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info)
@@ -241,15 +233,11 @@ void CTesmoraApp::ParseCommandLine(const QStringList& arguments, CCommandLineInf
     }
 }
 
-bool CTesmoraApp::ProcessShellCommand(const CCommandLineInfo& info)
+bool CTesmoraApp::ProcessShellCommand(const CCommandLineInfo& /*info*/)
 {
+    // Either way the one document is made; a named file is a project file,
+    // which the frame opens into the kernel once the views exist.
     if (!m_pDocTemplate || !m_pMainWnd)
         return false;
-    switch (info.m_nShellCommand) {
-    case CCommandLineInfo::FileNew:
-        return m_pDocTemplate->OpenDocumentFile(m_pMainWnd, QString()) != nullptr;
-    case CCommandLineInfo::FileOpen:
-        return m_pDocTemplate->OpenDocumentFile(m_pMainWnd, info.m_strFileName) != nullptr;
-    }
-    return false;
+    return m_pDocTemplate->OpenDocumentFile(m_pMainWnd) != nullptr;
 }

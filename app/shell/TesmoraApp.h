@@ -7,15 +7,11 @@
 
 #include <memory>
 
+#include "shell/Profile.h"
+
 class CKernelMessageBridge;
 class CMainFrame;
 class CMultiDocTemplate;
-
-// The profile (the program's settings of the user): company key and
-// application name.
-QString ProfileCompanyKey();
-QString ProfileApplicationName();
-std::unique_ptr<QSettings> OpenProfile();
 
 // What every run of the program sets once the QApplication exists: the C
 // numeric locale, the application's name and icon, and a default font that
@@ -51,7 +47,9 @@ struct CCommandLineInfo
     QString m_strFileName;
 };
 
-// The application: start-up, shut-down and the About box.
+// The application: start-up, shut-down and the About box. It owns the main
+// frame and the document template; the frame knows nothing of it and hears
+// from it only through the command handlers it registers ("关于", "new").
 class CTesmoraApp
 {
 public:

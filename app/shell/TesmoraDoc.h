@@ -4,7 +4,8 @@
 #include <QString>
 
 // The program's one document. It holds no project data (the project lives in
-// the kernel); it only carries the modified flag.
+// the kernel); it carries the modified flag and the path of the project file
+// last opened or saved.
 class CTesmoraDoc : public QObject
 {
     Q_OBJECT
@@ -15,10 +16,9 @@ public:
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
 
     virtual bool OnNewDocument();
-    // The document keeps nothing of the file; the file must be readable.
-    virtual bool OnOpenDocument(const QString& path);
 
     const QString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path) { m_strPathName = path; }
 
 private:
     bool m_bModified = false;

@@ -8,3 +8,14 @@ CView::CView(QWidget* parent)
 void CView::OnActivateView(bool /*activate*/, CView* /*activateView*/, CView* /*deactiveView*/)
 {
 }
+
+CView* ViewClass::CreateObject() const
+{
+    if (!create)
+        return nullptr;
+    try {
+        return create();
+    } catch (...) {
+        return nullptr;
+    }
+}

@@ -39,6 +39,10 @@ private:
 struct ViewClass
 {
     std::function<CView*()> create;
+
+    // A new object of the class; null when it cannot be made (an exception
+    // while making it is swallowed).
+    CView* CreateObject() const;
 };
 
 template <class T>

@@ -1,22 +1,30 @@
 #include "shell/XTPExplorerPane.h"
 
-#include "shell/MainFrame.h"
-
-#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
+CExplorerBar::CExplorerBar(QWidget* parent)
+    : CTaskPanel(parent)
+{
+    setObjectName(u"ExplorerBar"_s);
+}
+
 CXTPExplorerPane::CXTPExplorerPane() = default;
 
-bool CXTPExplorerPane::Create(CMainFrame* frame)
+bool CXTPExplorerPane::Create(QWidget* frame)
 {
     setParent(frame);
     setObjectName(u"ExplorerPane"_s);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(u"任务面板"_s, this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTaskPanel = new CExplorerBar(this);
+    layout->addWidget(m_pTaskPanel);
     hide();
     return true;
+}
+
+QSize CXTPExplorerPane::sizeHint() const
+{
+    return QSize(LayoutWidth, QWidget::sizeHint().height());
 }

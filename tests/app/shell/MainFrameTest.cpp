@@ -142,13 +142,14 @@ private slots:
         QCOMPARE(m_frame->GetCommand(CommandId::ModelReadGbXml)->data().toInt(), 32813);
     }
 
-    // Commands nobody handles yet are disabled and do nothing when run.
+    // Commands nobody handles are disabled and do nothing when run; those
+    // whose screen is not built are greyed but still routed by id.
     void commandsWithoutHandlerAreDisabled()
     {
         m_frame->UpdateCommandUI();
         QVERIFY(m_frame->GetCommand(CommandId::AppAbout)->isEnabled());
-        for (int id : {CommandId::OpenProject, CommandId::DynamicAnalyse, CommandId::FileSave,
-                       CommandId::ViewStatusBar}) {
+        QVERIFY(m_frame->GetCommand(CommandId::OpenProject)->isEnabled());
+        for (int id : {CommandId::FileSave, CommandId::ViewStatusBar}) {
             QVERIFY2(!m_frame->GetCommand(id)->isEnabled(), qPrintable(QString::number(id)));
             QVERIFY(!m_frame->ExecuteCommand(id));
             m_frame->GetCommand(id)->trigger();
@@ -157,10 +158,18 @@ private slots:
         QVERIFY(!m_frame->GetCommand(CommandId::FileNew)->isEnabled());
         QVERIFY(!m_frame->ExecuteCommand(CommandId::FileNew));
 
-        bool ran = false;
-        m_frame->SetCommandHandler(CommandId::CostAnalysis, [&] { ran = true; });
-        QVERIFY(m_frame->GetCommand(CommandId::CostAnalysis)->isEnabled());
+        QVERIFY(!CMainFrame::IsScreenBuilt(u"CDialogCostAnalysis"_s));
+        QVERIFY(!m_frame->GetCommand(CommandId::CostAnalysis)->isEnabled());
         m_frame->GetCommand(CommandId::CostAnalysis)->trigger();
+        QVERIFY(m_frame->GetScreenRequests().empty());
+        QVERIFY(m_frame->ExecuteCommand(CommandId::CostAnalysis));
+        QCOMPARE(m_frame->GetScreenRequests().size(), size_t(1));
+        QCOMPARE(m_frame->GetScreenRequests().front().screen, u"CDialogCostAnalysis"_s);
+
+        bool ran = false;
+        m_frame->SetCommandHandler(CommandId::FileSave, [&] { ran = true; });
+        QVERIFY(m_frame->GetCommand(CommandId::FileSave)->isEnabled());
+        m_frame->GetCommand(CommandId::FileSave)->trigger();
         QVERIFY(ran);
     }
 

@@ -203,14 +203,6 @@ private slots:
         QCOMPARE(info.m_strFileName, file);
     }
 
-    void openingAMissingDocumentFails()
-    {
-        AppTest::MessageCapture messages;
-        CTesmoraDoc document;
-        QVERIFY(!document.OnOpenDocument(AppTest::UseProgramFolder() + u"缺少.tmprj"_s));
-        QCOMPARE(messages.texts(), QStringList{u"Failed to open document."_s});
-    }
-
     void recentFileListKeepsFourNewest()
     {
         CRecentFileList list;

@@ -2,6 +2,7 @@
 
 #include "platform/PathUtil.h"
 #include "shell/KernelMessageBridge.h"
+#include "shell/MainFrame.h"
 #include "shell/TesmoraApp.h"
 
 #include <QApplication>
@@ -91,6 +92,32 @@ void FlushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void CloseFrame(CMainFrame* frame)
+{
+    if (!frame)
+        return;
+    frame->MarkProjectUnmodified();
+    frame->close();
+    FlushDeferredDeletes();
+}
+
+StartedProgram::StartedProgram(const QStringList& arguments)
+    : m_app(std::make_unique<CTesmoraApp>(arguments))
+{
+    m_started = m_app->InitInstance();
+}
+
+StartedProgram::~StartedProgram()
+{
+    CloseFrame(m_app->GetMainWnd());
+    m_app->ExitInstance();
+}
+
+CMainFrame* StartedProgram::frame() const
+{
+    return m_app->GetMainWnd();
 }
 
 MessageCapture::MessageCapture(MessageResult answer)

@@ -15,6 +15,8 @@
 #include <vector>
 
 class CKernelMessageBridge;
+class CMainFrame;
+class CTesmoraApp;
 
 // The one harness of the program tests. Its main() sets the offscreen
 // platform (unless another is asked for), a temporary settings folder and a
@@ -43,6 +45,30 @@ void ClearProfile();
 
 // Deletes the objects whose deletion is pending (closed frames).
 void FlushDeferredDeletes();
+
+// Closes frame as a user would, without the question about unsaved work
+// (the project is marked unmodified first), and deletes it.
+void CloseFrame(CMainFrame* frame);
+
+// The program started as main() starts it, on the current program folder,
+// for tests that drive its frame. Going, it closes the frame with CloseFrame
+// and shuts the program down.
+class StartedProgram
+{
+public:
+    explicit StartedProgram(const QStringList& arguments = QStringList());
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool started() const { return m_started; }
+    CTesmoraApp& app() { return *m_app; }
+    CMainFrame* frame() const;
+
+private:
+    std::unique_ptr<CTesmoraApp> m_app;
+    bool m_started = false;
+};
 
 // Records every message shown through the program's message bridge while
 // alive and answers with a fixed result. Installs a bridge of its own, so it

@@ -1,0 +1,247 @@
+// The frame functions: how the main frame opens the screens of the other
+// parts of the program. The menu commands, the task panel and the schematic
+// call these and nothing else, so a screen is hooked in here alone.
+//
+// A function whose screen is not built yet only records the request (a test
+// stand-in may answer it). To hook a screen in: fill its function below (keep
+// the _NoteScreen call first, tests read the requests) and take its name off
+// kScreensNotBuilt. Its menu commands are then enabled.
+
+#include "shell/MainFrame.h"
+
+#include "model/SolarConstructAssistHeat.h"
+#include "model/SolarConstructWaterPipe.h"
+#include "model/SolarConstructWaterPump.h"
+#include "model/SolarConstructWaterTank.h"
+#include "model/SolarParam.h"
+#include "shell/ShellPrompts.h"
+
+#include <QDialog>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Screens whose functions below are still empty.
+const QStringList kScreensNotBuilt = {
+    u"ShowWizardParamPage"_s,
+    u"CDialogParamSetBase"_s,
+    u"CDialogTemperatureTapWater"_s,
+    u"CDialogSetUsingWaterParam"_s,
+    u"CDialogTimeSet"_s,
+    u"CDialogEconomicAnalysisSetParam"_s,
+    u"CDialogCollectorSetting"_s,
+    u"CDialogSelConstructSetting"_s,
+    u"CDialogWaterPipeSetting"_s,
+    u"CDialogWaterTankSetting"_s,
+    u"CDialogWaterPumpSetting"_s,
+    u"CDialogPipeLengthSetting"_s,
+    u"CDialogAssistHeatPowerSetting"_s,
+    u"CDialogSystemControlSetting"_s,
+    u"CDialogSystemControlSettingOther"_s,
+    u"CDialogSystemChoice"_s,
+    u"CDialogModelReadXMLFile"_s,
+    u"CDialogModelReadDxfFile"_s,
+    u"CDialogModelDynamicWatch"_s,
+    u"CDialogDynamicAnalyse"_s,
+    u"CDialogCostAnalysis"_s,
+    u"CDialogEconomicAnalysisResult"_s,
+    u"CDialogAnalyseCollector"_s,
+    u"OnReport"_s,
+    u"OnReportPreview"_s,
+    u"CSolarViewBuilding"_s,
+    u"UpdateCollectorAreaFromArrays"_s,
+};
+
+FrameScreenRequest Request(const QString& screen, int argument = -1,
+                           CSolarConstruct* construct = nullptr)
+{
+    FrameScreenRequest request;
+    request.screen = screen;
+    request.argument = argument;
+    request.construct = construct;
+    return request;
+}
+
+} // namespace
+
+bool CMainFrame::IsScreenBuilt(const QString& screen)
+{
+    return screen.isEmpty() || !kScreensNotBuilt.contains(screen);
+}
+
+void CMainFrame::SetScreenStandIn(std::function<int(FrameScreenRequest&)> standIn)
+{
+    m_screenStandIn = std::move(standIn);
+}
+
+void CMainFrame::_NoteScreen(const FrameScreenRequest& request)
+{
+    m_screenRequests.push_back(request);
+}
+
+int CMainFrame::_AskScreen(FrameScreenRequest request, FrameScreenRequest* answered)
+{
+    int result = QDialog::Rejected;
+    if (!IsScreenBuilt(request.screen) && m_screenStandIn)
+        result = m_screenStandIn(request);
+    _NoteScreen(request);
+    if (answered)
+        *answered = request;
+    return result;
+}
+
+// "向导设计" and the welcome page: the wizard's first page.
+void CMainFrame::ShowWizardParamPage()
+{
+    _AskScreen(Request(u"ShowWizardParamPage"_s));
+}
+
+void CMainFrame::OpenDialogParamSetBase()
+{
+    _AskScreen(Request(u"CDialogParamSetBase"_s));
+}
+
+void CMainFrame::OpenDialogTemperatureTapWater(int mode)
+{
+    _AskScreen(Request(u"CDialogTemperatureTapWater"_s, mode));
+}
+
+void CMainFrame::OpenDialogSetUsingWaterParam()
+{
+    _AskScreen(Request(u"CDialogSetUsingWaterParam"_s));
+}
+
+void CMainFrame::OpenDialogTimeSet()
+{
+    _AskScreen(Request(u"CDialogTimeSet"_s));
+}
+
+void CMainFrame::OpenDialogEconomicAnalysisSetParam()
+{
+    _AskScreen(Request(u"CDialogEconomicAnalysisSetParam"_s));
+}
+
+void CMainFrame::OpenDialogCollectorSetting()
+{
+    _AskScreen(Request(u"CDialogCollectorSetting"_s));
+}
+
+int CMainFrame::OpenDialogSelConstructSetting(int listKind, QString& chosenName)
+{
+    FrameScreenRequest answered;
+    const int result = _AskScreen(Request(u"CDialogSelConstructSetting"_s, listKind), &answered);
+    if (result == QDialog::Accepted)
+        chosenName = answered.chosenName;
+    return result;
+}
+
+void CMainFrame::OpenDialogWaterPipeSetting(CSolarConstructWaterPipe* pipe)
+{
+    _AskScreen(Request(u"CDialogWaterPipeSetting"_s, -1, pipe));
+}
+
+void CMainFrame::OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank)
+{
+    _AskScreen(Request(u"CDialogWaterTankSetting"_s, -1, tank));
+}
+
+void CMainFrame::OpenDialogWaterPumpSetting(CSolarConstructWaterPump* pump)
+{
+    _AskScreen(Request(u"CDialogWaterPumpSetting"_s, -1, pump));
+}
+
+void CMainFrame::OpenDialogPipeLengthSetting(CSolarConstructWaterPipe* pipe)
+{
+    _AskScreen(Request(u"CDialogPipeLengthSetting"_s, -1, pipe));
+}
+
+void CMainFrame::OpenDialogAssistHeatPowerSetting(CSolarConstructAssistHeat* heater)
+{
+    _AskScreen(Request(u"CDialogAssistHeatPowerSetting"_s, -1, heater));
+}
+
+void CMainFrame::OpenDialogSystemControlSetting()
+{
+    _AskScreen(Request(u"CDialogSystemControlSetting"_s));
+}
+
+void CMainFrame::OpenDialogSystemControlSettingOther()
+{
+    _AskScreen(Request(u"CDialogSystemControlSettingOther"_s));
+}
+
+int CMainFrame::OpenDialogSystemChoice(CSolarSchemeContext& chosen)
+{
+    FrameScreenRequest request = Request(u"CDialogSystemChoice"_s);
+    request.chosenScheme = &chosen;
+    return _AskScreen(request);
+}
+
+// "读取gbXML文件".
+int CMainFrame::OpenDialogModelReadXMLFile()
+{
+    return _AskScreen(Request(u"CDialogModelReadXMLFile"_s));
+}
+
+// The DXF outline import (command 32812).
+int CMainFrame::OpenDialogModelReadDxfFile()
+{
+    return _AskScreen(Request(u"CDialogModelReadDxfFile"_s));
+}
+
+// "动态观察": the modeless sun view dialog, kept with
+// SetDialogModelDynamicWatch.
+void CMainFrame::ShowDialogModelDynamicWatch()
+{
+    _AskScreen(Request(u"CDialogModelDynamicWatch"_s));
+}
+
+void CMainFrame::OpenDialogDynamicAnalyse()
+{
+    _AskScreen(Request(u"CDialogDynamicAnalyse"_s));
+}
+
+void CMainFrame::OpenDialogCostAnalysis()
+{
+    _AskScreen(Request(u"CDialogCostAnalysis"_s));
+}
+
+void CMainFrame::OpenDialogEconomicAnalysisResult()
+{
+    _AskScreen(Request(u"CDialogEconomicAnalysisResult"_s));
+}
+
+// "集热器布置位置分析", opened with the project's weather record.
+void CMainFrame::OpenDialogAnalyseCollector(const CSolarParamWeather& /*weather*/)
+{
+    _AskScreen(Request(u"CDialogAnalyseCollector"_s));
+}
+
+// "报告书".
+void CMainFrame::OnReport()
+{
+    _AskScreen(Request(u"OnReport"_s));
+}
+
+// "Rendova": the report preview.
+void CMainFrame::OnReportPreview()
+{
+    _AskScreen(Request(u"OnReportPreview"_s));
+}
+
+// The direction commands: the building view's camera takes viewType (7
+// south-east, 6 south-west, 8 north-east, 9 north-west) and is repainted. The
+// frame has already shown the building tab.
+void CMainFrame::SetBuildingViewType(int viewType)
+{
+    _AskScreen(Request(u"CSolarViewBuilding"_s, viewType));
+}
+
+// Part of "选择系统", after the task panel is rebuilt.
+void CMainFrame::UpdateCollectorAreaFromArrays()
+{
+    _AskScreen(Request(u"UpdateCollectorAreaFromArrays"_s));
+}
