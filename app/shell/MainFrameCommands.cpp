@@ -3,7 +3,9 @@
 
 #include "shell/MainFrame.h"
 
+#include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "simulation/SolarSimulationCal.h"
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"

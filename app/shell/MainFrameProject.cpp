@@ -4,6 +4,7 @@
 #include "shell/MainFrame.h"
 
 #include "model/SolarApplication.h"
+#include "simulation/SolarSimulationCal.h"
 #include "persist/PropExchangeXML.h"
 #include "persist/SolarXmlSaveTesmroa.h"
 #include "platform/PathUtil.h"

@@ -1,5 +1,7 @@
 #include "support/AppTestHarness.h"
 
+#include "database/SolarDataAdoCity.h"
+#include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
