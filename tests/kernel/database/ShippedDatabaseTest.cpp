@@ -1,7 +1,9 @@
 // Checks of the design database that the build ships (DataBase/solarData.db
-// in the program folder): the cross-table rules the queries rely on, and
-// that the kernel's start-up and wizard queries find rows in it.
+// in the program folder): the cross-table rules the queries rely on, that
+// the kernel's start-up and wizard queries find rows in it, and that the
+// city rows are those of the station tables they are generated from.
 
+#include "CityTables.h"
 #include "database/SolarDataAdoCity.h"
 #include "design/DesignTables.h"
 #include "design/SolarSchemeContext.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +35,11 @@ const QString kSystem1 = u"定温放水+温差循环+直接换热+非承压水�
 QString ShippedDatabasePath()
 {
     return JoinPath(ShippedProgramFolder(), u"DataBase/solarData.db"_s);
+}
+
+QString SourceTable(const QString& name)
+{
+    return JoinPath(QString::fromUtf8(TESMORA_SOURCE_DIR), u"data/tools/"_s + name);
 }
 
 // Read-only raw access for the structural checks.
@@ -173,7 +181,7 @@ TEST_F(ShippedDatabase, EnergyFiguresAreNumericText)
 
 TEST_F(ShippedDatabase, CitiesAreUniqueAndPlausible)
 {
-    EXPECT_EQ(Number("SELECT count(*) FROM Provinces"), 34);
+    EXPECT_EQ(Number("SELECT count(*) FROM Provinces"), 31);
     EXPECT_EQ(Number("SELECT count(*) - count(DISTINCT 名称) FROM Provinces"), 0);
     // The city queries look a city up by its name alone.
     EXPECT_EQ(Number("SELECT count(*) - count(DISTINCT 名称) FROM Citys"), 0);
@@ -207,10 +215,103 @@ TEST_F(ShippedDatabase, EveryCityHasOneTransparencyRow)
         for (int month = 1; month <= 12; ++month) {
             const double value = std::stod(row[month]);
             EXPECT_GT(value, 0.2) << row[0] << " month " << month;
-            EXPECT_LT(value, 1.2) << row[0] << " month " << month;
+            // The program's transparency dialog accepts nothing above 1.
+            EXPECT_LE(value, 1.0) << row[0] << " month " << month;
             sum += value;
         }
         EXPECT_NEAR(std::stod(row[13]), sum / 12.0, 1e-4) << row[0] << " annual mean";
+    }
+}
+
+// The station tables the city rows are generated from (data/tools/).
+class ShippedCityRows : public ShippedDatabase
+{
+protected:
+    void SetUp() override
+    {
+        ShippedDatabase::SetUp();
+        QString error;
+        ASSERT_TRUE(ReadStations(SourceTable(u"station-solar-irradiation.csv"_s), m_stations, error))
+            << error.toStdString();
+        std::vector<CityEntry> cities;
+        ASSERT_TRUE(ReadCities(SourceTable(u"cities.csv"_s), cities, error)) << error.toStdString();
+        for (const CityEntry& city : cities)
+            m_cities.emplace(city.name.toStdString(), city);
+        ASSERT_EQ(m_cities.size(), cities.size()) << "a city listed twice";
+    }
+
+    const CityEntry* City(const std::string& name) const
+    {
+        const auto found = m_cities.find(name);
+        return found == m_cities.end() ? nullptr : &found->second;
+    }
+
+    std::map<int, IrradiationStation> m_stations;
+    std::map<std::string, CityEntry> m_cities;
+};
+
+// Every city's irradiation is its named station's figure, that station
+// follows the selection rule, and position and temperature are the city
+// list's: a hand edit of the SQL or a table changed without rerunning the
+// generator shows here.
+TEST_F(ShippedCityRows, EveryCityIsItsStationTablesRow)
+{
+    const auto rows = Rows("SELECT 名称, 水平面年总辐射量, 资源区域, 经度, 纬度, 年平均环境温度 FROM Citys ORDER BY ID");
+    ASSERT_GE(rows.size(), 60u);
+    EXPECT_EQ(rows.size(), m_cities.size()) << "cities.csv and Citys list different cities";
+    for (const auto& row : rows) {
+        const CityEntry* city = City(row[0]);
+        ASSERT_NE(city, nullptr) << row[0] << " is not in cities.csv";
+        const auto station = m_stations.find(city->irradiationStation);
+        ASSERT_NE(station, m_stations.end()) << row[0];
+        EXPECT_TRUE(CheckStationChoice(*city, m_stations).isEmpty())
+            << row[0] << ": " << CheckStationChoice(*city, m_stations).toStdString();
+        const double irradiation = std::stod(row[1]);
+        EXPECT_NEAR(irradiation, station->second.annual, 0.1) << row[0];
+        EXPECT_EQ(std::stod(row[2]), ResourceZone(station->second.annual)) << row[0];
+        EXPECT_NEAR(std::stod(row[3]), city->longitude, 0.005) << row[0];
+        EXPECT_NEAR(std::stod(row[4]), city->latitude, 0.005) << row[0];
+        EXPECT_NEAR(std::stod(row[5]), city->meanTemperature, 0.05) << row[0];
+    }
+}
+
+// The kernel's clear-sky model with a city's transparencies gives its
+// station's monthly irradiation. The fit is exact but for rounding CN to
+// 4 decimals, a relative error of at most 0.00005 / CN, below 0.025 % for
+// every CN above 0.2 (checked beside). The year adds to that the table's
+// own rounding of its 13 figures to 0.1 MJ/m2 (the annual figure and the
+// sum of the months differ by up to 0.65 MJ/m2, 0.02 % of the smallest
+// annual figure), so it stays within 0.05 %. A month held at the bound 1
+// can only fall short; its shortfall is allowed for in the year.
+TEST_F(ShippedCityRows, TransparencyMeetsTheStationsMonths)
+{
+    const auto rows = Rows("SELECT c.名称, c.经度, c.纬度, t.\"1月\", t.\"2月\", t.\"3月\", t.\"4月\", t.\"5月\", "
+                           "t.\"6月\", t.\"7月\", t.\"8月\", t.\"9月\", t.\"10月\", t.\"11月\", t.\"12月\" "
+                           "FROM Citys c JOIN 大气透明系数 t ON t.站名 = c.名称 ORDER BY c.ID");
+    ASSERT_GE(rows.size(), 60u);
+    const double monthBound = 0.00025;
+    const double yearBound = 0.0005;
+    for (const auto& row : rows) {
+        const CityEntry* city = City(row[0]);
+        ASSERT_NE(city, nullptr) << row[0];
+        const IrradiationStation& station = m_stations.at(city->irradiationStation);
+        const double longitude = std::stod(row[1]);
+        const double latitude = std::stod(row[2]);
+        double year = 0.0;
+        double shortfallAtBound = 0.0;
+        for (int month = 1; month <= 12; ++month) {
+            const double cn = std::stod(row[2 + month]);
+            const double model = ClearSkyHorizontalMonth(longitude, latitude, month, cn);
+            const double target = station.monthly[month - 1];
+            year += model;
+            if (cn < 1.0) {
+                EXPECT_NEAR(model / target, 1.0, monthBound) << row[0] << " month " << month;
+            } else {
+                EXPECT_LE(model, target * (1.0 + monthBound)) << row[0] << " month " << month;
+                shortfallAtBound += std::max(0.0, target - model);
+            }
+        }
+        EXPECT_NEAR(year, station.annual, yearBound * station.annual + shortfallAtBound) << row[0];
     }
 }
 
@@ -299,7 +400,7 @@ TEST_F(ShippedDatabaseQueries, LocationQueriesCoverEveryCity)
 {
     std::list<QString> provinces;
     ASSERT_TRUE(m_db.GetAllProvinces(provinces));
-    ASSERT_EQ(provinces.size(), 34u);
+    ASSERT_EQ(provinces.size(), 31u);
     // The project's default site is the first province and its city.
     EXPECT_EQ(provinces.front(), u"北京"_s);
     int cities = 0;
