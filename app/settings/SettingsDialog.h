@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+
+class QDialogButtonBox;
+class QPushButton;
+
+// Base of the parameter and component dialogs: runs modally through the
+// program's prompts, and gives the "确定" / "取消" buttons. OK runs OnOK,
+// which writes and accepts; Cancel, Escape and closing the window reject
+// without writing.
+class CSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CSettingsDialog(const QString& title, QWidget* parent = nullptr);
+
+    int DoModal();
+
+    QPushButton* GetOkButton() const { return m_ok; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
+
+protected:
+    // The buttons, OK the default one; the caller places the box.
+    QDialogButtonBox* MakeOkCancel();
+    virtual void OnOK() { accept(); }
+
+private:
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+// Marks the simulation results out of date.
+void MarkSimulationDirty();

@@ -1,0 +1,96 @@
+#include "support/AppTestHarness.h"
+#include "support/DialogDriver.h"
+#include "support/ProjectFixture.h"
+
+#include "settings/DialogTemperatureTapWater.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::function<QDialog*()>)
+
+// Each parameter and component dialog as a user sees it, grabbed to a
+// picture in the test build folder: every text fits its control and is
+// drawn with glyphs the font has.
+class SettingsScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { AppTest::UseDefaultProject(true); }
+
+    void dialogsLookRight_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<std::function<QDialog*()>>("make");
+        QTest::newRow("tap water") << u"climate-tap-water.png"_s
+                                   << std::function<QDialog*()>([] { return new CDialogTemperatureTapWater(0); });
+        QTest::newRow("transparency") << u"climate-transparency.png"_s
+                                      << std::function<QDialog*()>([] { return new CDialogTemperatureTapWater(1); });
+    }
+
+    void dialogsLookRight()
+    {
+        QFETCH(QString, file);
+        QFETCH(std::function<QDialog*()>, make);
+        std::unique_ptr<QDialog> dialog(make());
+        QVERIFY(AppTest::ShowActive(dialog.get()));
+        QTest::qWait(50);
+        const QImage image = dialog->grab().toImage();
+        QVERIFY(image.save(AppTest::OutputFolder() + file));
+        QCOMPARE(Problems(*dialog), QStringList());
+    }
+
+private:
+    // Texts cut off by their control, or with characters the font lacks.
+    static QStringList Problems(const QDialog& dialog)
+    {
+        QStringList problems;
+        const auto check = [&](const QWidget* widget, const QString& text, int room) {
+            const QFontMetrics metrics(widget->font());
+            for (char32_t ch : text.toUcs4()) {
+                if (!metrics.inFontUcs4(ch))
+                    problems << u"%1: no glyph for %2"_s.arg(text, QString::fromUcs4(&ch, 1));
+            }
+            if (room >= 0 && metrics.horizontalAdvance(text) > room)
+                problems << u"%1: cut off (%2 > %3)"_s.arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+        };
+        for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* label = qobject_cast<const QLabel*>(widget)) {
+                if (!label->wordWrap() && label->pixmap().isNull())
+                    check(label, label->text(), label->contentsRect().width());
+            } else if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                check(button, button->text(), button->width() - 8);
+            } else if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
+                check(group, group->title(), group->width());
+            } else if (auto* header = qobject_cast<const QHeaderView*>(widget)) {
+                const QAbstractItemModel* model = header->model();
+                for (int section = 0; model && section < header->count(); ++section) {
+                    if (header->isSectionHidden(section))
+                        continue;
+                    check(header, model->headerData(section, header->orientation()).toString(),
+                          header->orientation() == Qt::Horizontal ? header->sectionSize(section) : -1);
+                }
+            }
+        }
+        check(&dialog, dialog.windowTitle(), -1);
+        return problems;
+    }
+};
+
+TESMORA_APP_TEST(SettingsScreensTest);
+
+#include "SettingsScreensTest.moc"

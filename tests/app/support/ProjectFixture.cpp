@@ -1,0 +1,48 @@
+#include "support/ProjectFixture.h"
+
+#include "support/AppTestHarness.h"
+
+#include "model/SolarApplication.h"
+#include "persist/SolarXmlReadSolarSystem.h"
+#include "persist/SolarXmlSaveTesmroa.h"
+#include "platform/PathUtil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace AppTest {
+
+void UseDefaultProject(bool withDatabase)
+{
+    const QString folder = UseProgramFolder(withDatabase);
+    CSolarApplication* kernel = GetSolarApplication();
+    kernel->GetAdoCity()->CloseDB();
+    if (withDatabase)
+        kernel->GetAdoCity()->LinkDB(JoinPath(folder, u"DataBase/solarData.db"_s));
+    kernel->SetParam(CSolarParam());
+    kernel->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
+    kernel->GetSolarSystem()->ClearAll();
+    kernel->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
+    kernel->GetModel()->ClearShelterBuilds();
+    LoadDefaultSolarModel();
+    LoadSystemFormXMLFile(
+        JoinPath(folder, kernel->GetSchemeControl()->GetSchemeContext()->SystemXMLFile));
+    kernel->GetSimulationCal()->Dirty();
+}
+
+QByteArray SaveProjectBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/project.tmprj"_s;
+    SolarXmlSaveTesmroa writer;
+    if (!writer.SaveTesmoraXMLFile(path))
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace AppTest
