@@ -106,11 +106,7 @@ CDialogTemperatureTapWater::CDialogTemperatureTapWater(int mode, QWidget* parent
         });
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid);
-    layout->addWidget(MakeOkCancel());
-    setTabOrder(m_grid, GetOkButton());
-    setTabOrder(GetOkButton(), GetCancelButton());
+    LayOutWithButtons(m_grid);
 }
 
 double CDialogTemperatureTapWater::_Get(int month) const

@@ -4,7 +4,9 @@
 #include "shell/ShellPrompts.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +30,31 @@ QDialogButtonBox* CSettingsDialog::MakeOkCancel()
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     return box;
+}
+
+void CSettingsDialog::LayOutWithButtons(QWidget* content, const QList<QPushButton*>& extra)
+{
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : extra) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(MakeOkCancel());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(content);
+    layout->addLayout(buttons);
+    QList<QWidget*> chain{content};
+    for (QPushButton* button : extra)
+        chain << button;
+    chain << m_ok << m_cancel;
+    SetTabChain(chain);
+}
+
+void CSettingsDialog::SetTabChain(const QList<QWidget*>& widgets)
+{
+    for (int i = 0; i + 1 < widgets.size(); ++i)
+        setTabOrder(widgets[i], widgets[i + 1]);
 }
 
 void MarkSimulationDirty()

@@ -25,6 +25,11 @@ public:
 protected:
     // The buttons, OK the default one; the caller places the box.
     QDialogButtonBox* MakeOkCancel();
+    // Lays the dialog out: content above a row of the extra buttons (left)
+    // and OK / Cancel (right); the tab order runs the same way.
+    void LayOutWithButtons(QWidget* content, const QList<QPushButton*>& extra = {});
+    // Tab order through widgets in turn.
+    static void SetTabChain(const QList<QWidget*>& widgets);
     virtual void OnOK() { accept(); }
 
 private:

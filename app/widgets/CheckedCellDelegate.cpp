@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 bool IsColumnHidden(const QAbstractItemView* view, int column)
@@ -75,6 +77,13 @@ void CCheckedCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& ind
         m_editIndex = QPersistentModelIndex();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QSize CCheckedCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 8));
+    return size;
 }
 
 QString CCheckedCellDelegate::_AdjustedText(QLineEdit* editor, const QModelIndex& index) const

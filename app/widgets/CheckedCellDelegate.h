@@ -52,6 +52,8 @@ public:
     // message and opens the cell's editor with text. For a dialog's final
     // check of cells it did not edit.
     bool CheckCell(const QModelIndex& index, const QString& text);
+    // Shows the cell's message and opens its editor with text.
+    void Refuse(const QModelIndex& index, const QString& text) { _Refuse(index, text); }
 
     // The check of a cell's text as the delegate applies it.
     std::optional<CellCheck> CheckOf(const QModelIndex& index) const { return m_rule(index); }
@@ -60,6 +62,8 @@ public:
                           const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Rows with room around the text.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -2,7 +2,12 @@
 #include "support/DialogDriver.h"
 #include "support/ProjectFixture.h"
 
+#include "settings/DialogSetUsingWaterParam.h"
+#include "settings/DialogSetWaterStage.h"
 #include "settings/DialogTemperatureTapWater.h"
+#include "settings/DialogTimeSet.h"
+#include "settings/WaterUseTable.h"
+#include "model/SolarApplication.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -38,6 +43,16 @@ private slots:
                                    << std::function<QDialog*()>([] { return new CDialogTemperatureTapWater(0); });
         QTest::newRow("transparency") << u"climate-transparency.png"_s
                                       << std::function<QDialog*()>([] { return new CDialogTemperatureTapWater(1); });
+        QTest::newRow("demand") << u"water-demand.png"_s << std::function<QDialog*()>([] {
+            ThreeStages();
+            return new CDialogSetUsingWaterParam;
+        });
+        QTest::newRow("stage") << u"water-stage.png"_s
+                               << std::function<QDialog*()>([] { return new CDialogSetWaterStage; });
+        QTest::newRow("time table") << u"time-table.png"_s << std::function<QDialog*()>([] {
+            ThreeStages();
+            return new CDialogTimeSet;
+        });
     }
 
     void dialogsLookRight()
@@ -53,6 +68,16 @@ private slots:
     }
 
 private:
+    // A demand of three stages, the middle one with two household types.
+    static void ThreeStages()
+    {
+        CSolarParamUsingWater& table = GetSolarApplication()->GetParam()->UsingWater;
+        AddWaterStage(table, DayOfYear(5, 1), DayOfYear(9, 30));
+        AddDemandUnit(table, DayOfYear(5, 1), DayOfYear(9, 30), u"住宅（有热水器）"_s, 60.0, 60.0);
+        HourValues& hours = std::next(table.Spans.begin())->Value.UseWater.Spans.front().Value;
+        SetHourShare(hours, 7, 12.0);
+    }
+
     // Texts cut off by their control, or with characters the font lacks.
     static QStringList Problems(const QDialog& dialog)
     {
