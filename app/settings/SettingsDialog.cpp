@@ -1,6 +1,7 @@
 #include "settings/SettingsDialog.h"
 
 #include "model/SolarApplication.h"
+#include "simulation/SolarSimulationCal.h"
 #include "shell/ShellPrompts.h"
 
 #include <QDialogButtonBox>

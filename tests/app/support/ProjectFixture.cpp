@@ -2,7 +2,10 @@
 
 #include "support/AppTestHarness.h"
 
+#include "database/SolarDataAdoCity.h"
+#include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "simulation/SolarSimulationCal.h"
 #include "persist/SolarXmlReadSolarSystem.h"
 #include "persist/SolarXmlSaveTesmroa.h"
 #include "platform/PathUtil.h"
