@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev libxerces-c-dev
   libsqlite3-dev sqlite3 libgl-dev libglu1-mesa-dev libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei locales tzdata
+  xvfb xauth fonts-wqy-microhei locales tzdata libreoffice-writer-nogui poppler-utils
 )
 
 missing=()
