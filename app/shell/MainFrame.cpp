@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -130,6 +132,15 @@ bool CMainFrame::LoadFrame()
         connect(pane, &QDockWidget::visibilityChanged, this, [this, pane](bool visible) {
             if (visible)
                 _OnDockingPaneShow(pane);
+            if (visible && !m_bPanesSized && m_pDockViews->isVisible() && m_pDockComponents->isVisible()) {
+                // The views pane gets the height of its two items, the
+                // components pane the rest.
+                m_bPanesSized = true;
+                const int views = m_pPaneViews->GetTaskPanel()->ContentHeight() + 6
+                                  + m_pDockViews->height() - m_pDockViews->widget()->height();
+                resizeDocks({m_pDockViews, m_pDockComponents},
+                            {views, std::max(150, height() - views)}, Qt::Vertical);
+            }
         });
     }
 

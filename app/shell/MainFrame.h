@@ -309,6 +309,7 @@ private:
     std::vector<FrameScreenRequest> m_screenRequests;
     std::function<int(FrameScreenRequest&)> m_screenStandIn;
     QByteArray m_savedSnapshot; // the project as last opened, saved or started
+    bool m_bPanesSized = false;
 };
 
 // The application's main window, or null while there is none.

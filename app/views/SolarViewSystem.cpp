@@ -54,16 +54,16 @@ std::list<CSolarConstruct*>& Constructs()
 
 QFont SchematicFont(int pixelSize)
 {
-    // "宋体" where it exists, else the program's Chinese family.
+    // "宋体" where it exists, else one Chinese family for all the text, so
+    // figures and Chinese match.
     QFont font = QApplication::font();
-    QStringList families{u"宋体"_s, u"SimSun"_s};
+    QStringList families{u"宋体"_s, u"SimSun"_s, u"WenQuanYi Micro Hei"_s};
     families += font.families();
     if (!families.contains(font.family()))
         families << font.family();
     font.setFamilies(families);
     font.setPixelSize(pixelSize);
-    font.setWeight(QFont::Thin);
-    font.setStyleHint(QFont::TypeWriter);
+    font.setWeight(QFont::Normal);
     return font;
 }
 

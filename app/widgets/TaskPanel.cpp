@@ -117,6 +117,20 @@ void CTaskPanel::_Refresh(QTreeWidgetItem* item)
         _Refresh(item->child(i));
 }
 
+int CTaskPanel::ContentHeight() const
+{
+    int height = 2 * frameWidth();
+    for (int g = 0; g < topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = topLevelItem(g);
+        height += sizeHintForIndex(indexFromItem(group)).height();
+        if (!group->isExpanded())
+            continue;
+        for (int i = 0; i < group->childCount(); ++i)
+            height += sizeHintForIndex(indexFromItem(group->child(i))).height();
+    }
+    return height;
+}
+
 void CTaskPanel::SelectItem(CTaskPanelItem* item)
 {
     const QSignalBlocker blocker(this);

@@ -64,6 +64,9 @@ public:
     void SetImageList(const std::vector<QIcon>* images, QSize size);
     QIcon GetImage(int index) const;
 
+    // The height that shows every group and item without scrolling.
+    int ContentHeight() const;
+
     // Selects item (null clears) without reporting it.
     void SelectItem(CTaskPanelItem* item);
 

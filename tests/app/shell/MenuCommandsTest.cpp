@@ -71,11 +71,7 @@ class MenuCommandsTest : public QObject
 private slots:
     void init()
     {
-        AppTest::ClearProfile();
-        AppTest::UseProgramFolder();
-        // Start-up loads the template the design state names.
-        GetSolarApplication()->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
-        System()->SetSchemeContext(CSolarSchemeContext());
+        AppTest::PrepareStart();
         m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
         m_program = std::make_unique<AppTest::StartedProgram>();
         QVERIFY(m_program->started());

@@ -39,10 +39,7 @@ class ProjectFileTest : public QObject
 private slots:
     void init()
     {
-        AppTest::ClearProfile();
-        AppTest::UseProgramFolder();
-        GetSolarApplication()->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
-        GetSolarApplication()->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
+        AppTest::PrepareStart();
         QVERIFY(m_dir.isValid());
     }
 

@@ -1,5 +1,7 @@
 #include "support/AppTestHarness.h"
 
+#include "design/SolarSchemeControl.h"
+#include "model/SolarApplication.h"
 #include "platform/PathUtil.h"
 #include "shell/KernelMessageBridge.h"
 #include "shell/MainFrame.h"
@@ -86,6 +88,16 @@ void ClearProfile()
     std::unique_ptr<QSettings> profile = OpenProfile();
     profile->clear();
     profile->sync();
+}
+
+QString PrepareStart(bool withDatabase, bool withTemplates)
+{
+    ClearProfile();
+    const QString folder = UseProgramFolder(withDatabase, withTemplates);
+    CSolarApplication* kernel = GetSolarApplication();
+    kernel->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
+    kernel->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
+    return folder;
 }
 
 void FlushDeferredDeletes()

@@ -43,6 +43,12 @@ QString OutputFolder();
 // Empties the profile (the program's QSettings).
 void ClearProfile();
 
+// What a test of the started program begins with: an empty profile, a
+// fresh program folder (returned, as UseProgramFolder) and the default
+// scheme in the design state and the system, so start-up loads the default
+// template.
+QString PrepareStart(bool withDatabase = true, bool withTemplates = true);
+
 // Deletes the objects whose deletion is pending (closed frames).
 void FlushDeferredDeletes();
 
