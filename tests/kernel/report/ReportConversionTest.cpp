@@ -97,8 +97,15 @@ TEST(ReportConversion, LibreOfficeShowsTheFiguresBesideTheirLabelsAndEveryPictur
     int images = 0;
     for (const QString& line : list.split(u'\n')) {
         const QStringList columns = line.simplified().split(u' ');
-        if (columns.size() > 2 && columns[2] == u"image"_s)
-            ++images;
+        if (columns.size() < 13 || columns[2] != u"image"_s)
+            continue;
+        ++images;
+        // A 700 x 350 chart at 80 % of its size at 96 dpi is 5.83 in wide:
+        // 120 pixels an inch.
+        if (columns[3] == u"700"_s && columns[4] == u"350"_s) {
+            const int ppi = columns[12].toInt();
+            EXPECT_TRUE(ppi >= 117 && ppi <= 123) << qPrintable(line);
+        }
     }
     EXPECT_EQ(images, kReportPictureCount) << qPrintable(list);
 }

@@ -24,6 +24,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -389,6 +391,34 @@ TEST_F(SolarReport, ACancelledReportLeavesNoFile)
     report.Cancel();
     EXPECT_EQ(report.CreateStandandSolarReporter(folder + u"/"_s + kReportName), 0);
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST_F(SolarReport, ACancelWhileWritingLeavesTheOlderReport)
+{
+    const QString folder = MakeScratchFolder();
+    const QString path = folder + u"/"_s + kReportName;
+    ASSERT_TRUE(WriteFixtureFile(path, "older report"));
+    // The map is a pipe: reading it holds the writer in the middle of the
+    // report until the test has cancelled.
+    const QString pipe = MakeScratchFolder() + u"/map.bmp"_s;
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    CSolarReportCreate report;
+    report.mapPath = pipe;
+    int result = -1;
+    std::thread writer([&] { result = report.CreateStandandSolarReporter(path); });
+    {
+        // Opens once the writer reads the map.
+        QFile feed(pipe);
+        const bool fed = feed.open(QIODevice::WriteOnly);
+        report.Cancel();
+        if (fed)
+            feed.write("no picture");
+        EXPECT_TRUE(fed);
+    }
+    writer.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadAll(path), QByteArray("older report"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{kReportName});
 }
 
 // Answers the open-document hook and records its calls while alive.
