@@ -1,6 +1,7 @@
 #include "wizard/FormViewScheme.h"
 
-#include <QLabel>
+#include "wizard/DialogWelcome.h"
+
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -8,8 +9,9 @@ using namespace Qt::StringLiterals;
 CFormViewScheme::CFormViewScheme()
 {
     setObjectName(u"FormViewScheme"_s);
+    m_pWelcome = new CDialogWelcome(this);
+    // The welcome page follows the view's size.
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(u"欢迎使用"_s, this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pWelcome);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-// stub: replaced by its own implementation (the start view).
-
 #include "shell/View.h"
 
-// The start view with the welcome page.
+class CDialogWelcome;
+
+// The start view: the welcome page filling the whole view.
 class CFormViewScheme : public CView
 {
     Q_OBJECT
 public:
     CFormViewScheme();
+
+    CDialogWelcome* GetWelcome() const { return m_pWelcome; }
+
+private:
+    CDialogWelcome* m_pWelcome = nullptr;
 };

@@ -1,0 +1,109 @@
+#include "support/AppTestHarness.h"
+
+#include "shell/MainFrame.h"
+#include "shell/TesmoraApp.h"
+#include "wizard/DialogWelcome.h"
+#include "wizard/FormViewScheme.h"
+#include "wizard/FormViewSchemeIIParamSetBase.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ColourCount
+{
+    int colours = 0;
+    double largestShare = 0.0; // of all pixels
+};
+
+ColourCount CountColours(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::unordered_map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] & 0xffffff];
+    }
+    int largest = 0;
+    for (const auto& [colour, count] : counts)
+        largest = std::max(largest, count);
+    return ColourCount{int(counts.size()), double(largest) / (image.width() * image.height())};
+}
+
+} // namespace
+
+// What the user sees of the start view and the first wizard page; the
+// pictures are left in the test folder for people to look at.
+class WizardScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        AppTest::ClearProfile();
+        AppTest::UseProgramFolder();
+        m_app = std::make_unique<CTesmoraApp>(QStringList());
+        QVERIFY(m_app->InitInstance());
+        m_frame = m_app->GetMainWnd();
+    }
+
+    void cleanup()
+    {
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
+    // The welcome picture fills the view at any size, with the buttons in
+    // the middle.
+    void welcomePageAtTwoSizes()
+    {
+        auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
+        QVERIFY(start);
+        const QSize sizes[] = {QSize(1000, 700), QSize(1280, 880)};
+        for (const QSize& size : sizes) {
+            m_frame->resize(size);
+            QCoreApplication::processEvents();
+            const QImage shot = start->grab().toImage();
+            QVERIFY(shot.save(AppTest::OutputFolder()
+                              + u"welcome-%1x%2.png"_s.arg(size.width()).arg(size.height())));
+            const ColourCount count = CountColours(shot);
+            QVERIFY2(count.colours >= 200, qPrintable(QString::number(count.colours)));
+            QVERIFY2(count.largestShare <= 0.5, qPrintable(QString::number(count.largestShare)));
+
+            CDialogWelcome* welcome = start->GetWelcome();
+            QCOMPARE(welcome->size(), start->size());
+            const QRect guide = welcome->GetDesignGuideButton()->geometry();
+            const QRect read = welcome->GetReadProjectButton()->geometry();
+            const QPoint centre = guide.united(read).center();
+            QVERIFY(std::abs(centre.x() - welcome->width() / 2) <= 2);
+            QVERIFY(std::abs(centre.y() - welcome->height() / 2) <= 2);
+        }
+    }
+
+    void firstWizardPage()
+    {
+        m_frame->resize(1000, 700);
+        auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
+        QTest::mouseClick(start->GetWelcome()->GetDesignGuideButton(), Qt::LeftButton);
+        auto* page = qobject_cast<CFormViewSchemeIIParamSetBase*>(m_frame->GetCurrentView());
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        QVERIFY(m_frame->grab().save(AppTest::OutputFolder() + u"wizard-page1.png"_s));
+    }
+
+private:
+    std::unique_ptr<CTesmoraApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+TESMORA_APP_TEST(WizardScreensTest);
+
+#include "WizardScreensTest.moc"
