@@ -5,6 +5,8 @@
 #include "simulation/SolarSimulationCal.h"
 #include "platform/MessageHook.h"
 
+#include <QLineEdit>
+
 using namespace Qt::StringLiterals;
 
 QString NoWeatherMessage(const QString& city)
@@ -62,4 +64,26 @@ void FillCombo(QComboBox* combo, const std::list<QString>& texts)
     for (const QString& text : texts)
         combo->addItem(text);
     combo->setCurrentIndex(texts.empty() ? -1 : 0);
+}
+
+QLineEdit* MakeClimateEdit(QWidget* parent, const QString& objectName)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setReadOnly(true);
+    edit->setMinimumWidth(110);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    edit->setPalette(palette);
+    return edit;
+}
+
+QComboBox* MakeListCombo(QWidget* parent, const QString& objectName)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    combo->setMinimumWidth(180);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
 }

@@ -8,6 +8,9 @@
 #include <array>
 #include <optional>
 
+class QLineEdit;
+class QWidget;
+
 // The location and climate of the project as the basic parameter dialog
 // and the wizard's first page write them.
 
@@ -36,3 +39,8 @@ bool SelectComboItem(const QString& text, QComboBox* combo);
 
 // Fills combo with texts, nothing selected when texts is empty.
 void FillCombo(QComboBox* combo, const std::list<QString>& texts);
+
+// The controls of the location screens: a read-only edit of a climate
+// figure (white, in the button text colour) and a drop-down list.
+QLineEdit* MakeClimateEdit(QWidget* parent, const QString& objectName);
+QComboBox* MakeListCombo(QWidget* parent, const QString& objectName);

@@ -22,48 +22,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setMinimumWidth(110);
-    // White like a page, text in the button text colour.
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    edit->setPalette(palette);
-    return edit;
-}
-
-QComboBox* ListCombo(QWidget* parent, const QString& name)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(150);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-} // namespace
-
 CDialogParamSetBaseChild::CDialogParamSetBaseChild(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"DialogParamSetBaseChild"_s);
-    m_comboProvince = ListCombo(this, u"ProvinceCombo"_s);
-    m_comboCity = ListCombo(this, u"CityCombo"_s);
-    m_editLongitude = ReadOnlyEdit(this, u"LongitudeEdit"_s);
-    m_editLatitude = ReadOnlyEdit(this, u"LatitudeEdit"_s);
-    m_editSunshine = ReadOnlyEdit(this, u"SunshineEdit"_s);
-    m_editRadiation = ReadOnlyEdit(this, u"RadiationEdit"_s);
-    m_editTemperature = ReadOnlyEdit(this, u"TemperatureEdit"_s);
-    m_editZone = ReadOnlyEdit(this, u"ZoneEdit"_s);
-    m_comboClimateZone = ListCombo(this, u"ClimateZoneCombo"_s);
-    m_comboBuildUse = ListCombo(this, u"BuildUseCombo"_s);
-    m_comboFacility = ListCombo(this, u"FacilityCombo"_s);
+    m_comboProvince = MakeListCombo(this, u"ProvinceCombo"_s);
+    m_comboCity = MakeListCombo(this, u"CityCombo"_s);
+    m_editLongitude = MakeClimateEdit(this, u"LongitudeEdit"_s);
+    m_editLatitude = MakeClimateEdit(this, u"LatitudeEdit"_s);
+    m_editSunshine = MakeClimateEdit(this, u"SunshineEdit"_s);
+    m_editRadiation = MakeClimateEdit(this, u"RadiationEdit"_s);
+    m_editTemperature = MakeClimateEdit(this, u"TemperatureEdit"_s);
+    m_editZone = MakeClimateEdit(this, u"ZoneEdit"_s);
+    m_comboClimateZone = MakeListCombo(this, u"ClimateZoneCombo"_s);
+    m_comboBuildUse = MakeListCombo(this, u"BuildUseCombo"_s);
+    m_comboFacility = MakeListCombo(this, u"FacilityCombo"_s);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -92,8 +65,8 @@ CDialogParamSetBaseChild::CDialogParamSetBaseChild(QWidget* parent)
 
     // Kept for the record; never shown.
     m_groupTarget = new QGroupBox(u"设计目标"_s, this);
-    m_comboBuildType = ListCombo(m_groupTarget, u"BuildTypeCombo"_s);
-    m_comboUseTime = ListCombo(m_groupTarget, u"UseTimeCombo"_s);
+    m_comboBuildType = MakeListCombo(m_groupTarget, u"BuildTypeCombo"_s);
+    m_comboUseTime = MakeListCombo(m_groupTarget, u"UseTimeCombo"_s);
     auto* target = new QGridLayout(m_groupTarget);
     target->addWidget(new QLabel(u"建筑类型"_s, m_groupTarget), 0, 0);
     target->addWidget(m_comboBuildType, 0, 1);
@@ -285,28 +258,17 @@ bool CDialogParamSetBaseChild::OnOK()
 }
 
 CDialogParamSetBase::CDialogParamSetBase(QWidget* parent)
-    : QDialog(parent)
+    : CSettingsDialog(u"参数设置"_s, parent)
 {
     setObjectName(u"DialogParamSetBase"_s);
-    setWindowTitle(u"参数设置"_s);
     m_page = new CDialogParamSetBaseChild(this);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_page);
-    layout->addWidget(buttons);
+    LayOutWithButtons(m_page);
 }
 
 int CDialogParamSetBase::DoModal()
 {
     m_page->OnInitDialog(m_strProvince, m_strCity, m_nFromWizard != 0);
-    return ::DoModal(*this);
+    return CSettingsDialog::DoModal();
 }
 
 void CDialogParamSetBase::OnOK()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "settings/SettingsDialog.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -79,7 +80,7 @@ private:
 
 // "参数设置": the basic parameter dialog. OK lets the page write the project
 // and closes; Cancel writes nothing.
-class CDialogParamSetBase : public QDialog
+class CDialogParamSetBase : public CSettingsDialog
 {
     Q_OBJECT
 public:
@@ -95,8 +96,9 @@ public:
     QString m_strCity;
     int m_nFromWizard = 0;
 
-private:
-    void OnOK();
+protected:
+    void OnOK() override;
 
+private:
     CDialogParamSetBaseChild* m_page = nullptr;
 };

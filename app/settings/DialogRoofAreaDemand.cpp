@@ -7,7 +7,6 @@
 #include "widgets/DoubleText.h"
 #include "widgets/FieldCheck.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +24,10 @@ const FieldSpec kHeightField{u"现体量高"_s, FieldRange::Above(0)};
 } // namespace
 
 CDialogRoofAreaDemand::CDialogRoofAreaDemand(double requiredArea, QWidget* parent)
-    : QDialog(parent)
+    : CSettingsDialog(u"建筑体量设置"_s, parent)
     , m_dRequiredArea(requiredArea)
 {
     setObjectName(u"DialogRoofAreaDemand"_s);
-    setWindowTitle(u"建筑体量设置"_s);
 
     auto* note = new QLabel(u"集热器需要的屋面面积为 %1 ㎡，大于建筑现有的屋面面积。"
                             u"可以修改建筑体量，使屋面面积（长 × 宽）不小于所需面积。"_s.arg(DoubleText(requiredArea)),
@@ -68,18 +66,13 @@ CDialogRoofAreaDemand::CDialogRoofAreaDemand(double requiredArea, QWidget* paren
     addField(2, 1, u"现体量高:"_s, m_editNewHeight);
     grid->setColumnMinimumWidth(3, 24);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(note);
     layout->addSpacing(6);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    LayOutWithButtons(content);
 
     const RoofInfo& roof = GetSolarApplication()->GetSchemeControl()->GetRoofInfo();
     for (QLineEdit* field : {m_editOldLength, m_editNewLength})
@@ -88,11 +81,6 @@ CDialogRoofAreaDemand::CDialogRoofAreaDemand(double requiredArea, QWidget* paren
         field->setText(DoubleText(roof.Width));
     for (QLineEdit* field : {m_editOldHeight, m_editNewHeight})
         field->setText(DoubleText(roof.Height));
-}
-
-int CDialogRoofAreaDemand::DoModal()
-{
-    return ::DoModal(*this);
 }
 
 void CDialogRoofAreaDemand::OnOK()

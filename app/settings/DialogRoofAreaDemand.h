@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "settings/SettingsDialog.h"
 
 class QLineEdit;
 
@@ -8,14 +8,12 @@ class QLineEdit;
 // building has. Shows the building's length, width and height beside new
 // values and stores the new ones only when their roof (length x width)
 // reaches the required area.
-class CDialogRoofAreaDemand : public QDialog
+class CDialogRoofAreaDemand : public CSettingsDialog
 {
     Q_OBJECT
 public:
     // requiredArea in m2.
     explicit CDialogRoofAreaDemand(double requiredArea, QWidget* parent = nullptr);
-
-    int DoModal();
 
     double GetRequiredArea() const { return m_dRequiredArea; }
     QLineEdit* GetNewLengthEdit() const { return m_editNewLength; }
@@ -25,9 +23,10 @@ public:
     QLineEdit* GetOldWidthEdit() const { return m_editOldWidth; }
     QLineEdit* GetOldHeightEdit() const { return m_editOldHeight; }
 
-private:
-    void OnOK();
+protected:
+    void OnOK() override;
 
+private:
     double m_dRequiredArea; // m2
     QLineEdit* m_editOldLength = nullptr;
     QLineEdit* m_editOldWidth = nullptr;

@@ -102,11 +102,10 @@ double ParseRangeValue(const QString& text)
 }
 
 CDialogSchemeSearch::CDialogSchemeSearch(const std::list<CSolarSchemeContext>& schemes, QWidget* parent)
-    : QDialog(parent)
+    : CSettingsDialog(u"方案搜索"_s, parent)
     , m_schemes(schemes)
 {
     setObjectName(u"DialogSchemeSearch"_s);
-    setWindowTitle(u"方案搜索"_s);
 
     m_comboName = CriterionCombo(this, u"NameCombo"_s, true);
     m_comboBuildUse = CriterionCombo(this, u"BuildUseCombo"_s, true);
@@ -155,13 +154,6 @@ CDialogSchemeSearch::CDialogSchemeSearch(const std::list<CSolarSchemeContext>& s
     addRow(u"日用水量(L)："_s, m_editDailyWater, m_buttonDailyWater);
     addRow(u"用水特点："_s, m_comboWaterFeatures, nullptr);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     connect(m_buttonCollectorArea, &QPushButton::clicked, this,
             [this] { OnRangeButton(m_buttonCollectorArea, m_editCollectorArea); });
     connect(m_buttonTankVolume, &QPushButton::clicked, this,
@@ -169,17 +161,11 @@ CDialogSchemeSearch::CDialogSchemeSearch(const std::list<CSolarSchemeContext>& s
     connect(m_buttonDailyWater, &QPushButton::clicked, this,
             [this] { OnRangeButton(m_buttonDailyWater, m_editDailyWater); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addWidget(buttons);
+    auto* content = new QWidget(this);
+    content->setLayout(grid);
+    LayOutWithButtons(content);
 
     OnInitDialog();
-}
-
-int CDialogSchemeSearch::DoModal()
-{
-    return ::DoModal(*this);
 }
 
 void CDialogSchemeSearch::OnInitDialog()

@@ -2,7 +2,8 @@
 
 #include "design/SolarSchemeContext.h"
 
-#include <QDialog>
+#include "settings/SettingsDialog.h"
+
 #include <QString>
 
 #include <list>
@@ -59,14 +60,12 @@ double ParseRangeValue(const QString& text);
 
 // "方案搜索": the criteria of a search over a scheme list, which the opener
 // filters with FilterSchemeList after OK.
-class CDialogSchemeSearch : public QDialog
+class CDialogSchemeSearch : public CSettingsDialog
 {
     Q_OBJECT
 public:
     // schemes must outlive the dialog; it is not copied.
     explicit CDialogSchemeSearch(const std::list<CSolarSchemeContext>& schemes, QWidget* parent = nullptr);
-
-    int DoModal();
 
     // Clears result and appends the schemes of the dialog's list that meet
     // the criteria of the last OK.
@@ -88,10 +87,12 @@ public:
     QPushButton* GetTankVolumeButton() const { return m_buttonTankVolume; }
     QPushButton* GetDailyWaterButton() const { return m_buttonDailyWater; }
 
+protected:
+    void OnOK() override;
+
 private:
     void OnInitDialog();
     void OnRangeButton(QPushButton* button, QLineEdit* edit);
-    void OnOK();
 
     const std::list<CSolarSchemeContext>& m_schemes;
     SchemeSearchCriteria m_criteria;

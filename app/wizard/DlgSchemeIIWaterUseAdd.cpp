@@ -4,7 +4,7 @@
 #include "database/SolarDataAdoCity.h"
 #include "design/SolarSchemeControl.h"
 #include "platform/MessageHook.h"
-#include "shell/ShellPrompts.h"
+#include "settings/WaterQuotaChoice.h"
 #include "widgets/DoubleText.h"
 #include "widgets/FieldCheck.h"
 
@@ -26,13 +26,27 @@ const FieldSpec kQuotaLowField{u"用水定额下限"_s, FieldRange::AtLeast(0)};
 const FieldSpec kQuotaHighField{u"用水定额上限"_s, FieldRange::AtLeast(0)};
 const FieldSpec kTemperatureField{u"用水温度"_s, FieldRange::Any()};
 
+std::optional<CWaterQuotaChoice> RunQuotaDialog(QWidget* parent)
+{
+    CDlgSchemeIIWaterUseAdd dialog(parent);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return CWaterQuotaChoice{dialog.GetFacilityName(), dialog.GetQuotaLow(), dialog.GetTemperature()};
+}
+
+[[maybe_unused]] const bool kInstalled = (InstallWaterQuotaDialog(), true);
+
 } // namespace
 
+void InstallWaterQuotaDialog()
+{
+    SetWaterQuotaDialogRunner(RunQuotaDialog);
+}
+
 CDlgSchemeIIWaterUseAdd::CDlgSchemeIIWaterUseAdd(QWidget* parent)
-    : QDialog(parent)
+    : CSettingsDialog(u"用水定额"_s, parent)
 {
     setObjectName(u"DlgSchemeIIWaterUseAdd"_s);
-    setWindowTitle(u"用水定额"_s);
 
     m_editBuildUse = new QLineEdit(this);
     m_editBuildUse->setObjectName(u"BuildUseEdit"_s);
@@ -72,25 +86,21 @@ CDlgSchemeIIWaterUseAdd::CDlgSchemeIIWaterUseAdd(QWidget* parent)
     auto* source = new QLabel(u"参考： 《民用建筑太阳能热水系统技术手册草案》热                 水用水定额表"_s, this);
     source->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_comboName, &QComboBox::activated, this, [this] { OnSelchangeName(); });
     connect(m_checkShowAll, &QCheckBox::clicked, this, [this] { OnShowAll(); });
 
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
     layout->addWidget(source);
-    layout->addWidget(buttons);
+    LayOutWithButtons(content);
 }
 
 int CDlgSchemeIIWaterUseAdd::DoModal()
 {
     OnInitDialog();
-    return ::DoModal(*this);
+    return CSettingsDialog::DoModal();
 }
 
 void CDlgSchemeIIWaterUseAdd::OnInitDialog()

@@ -2,7 +2,8 @@
 
 #include "design/SolarUsingWaterEquitmentInfo.h"
 
-#include <QDialog>
+#include "settings/SettingsDialog.h"
+
 #include <QString>
 
 #include <list>
@@ -16,7 +17,7 @@ class QLineEdit;
 // of all building uses) from the quota table, with its quota bounds and
 // water temperature, which the user may change. Writes nothing; the opener
 // reads the result after OK.
-class CDlgSchemeIIWaterUseAdd : public QDialog
+class CDlgSchemeIIWaterUseAdd : public CSettingsDialog
 {
     Q_OBJECT
 public:
@@ -41,9 +42,11 @@ public:
     void OnSelchangeName();
     void OnShowAll();
 
+protected:
+    void OnOK() override;
+
 private:
     void OnInitDialog();
-    void OnOK();
     // Takes the quota bounds, temperature and unit of group.
     void _TakeGroup(const CSolarUsingWaterEquitmentInfo& group);
     // Members to controls.
@@ -67,3 +70,7 @@ private:
     QString m_strFacilityName;
     QString m_strBuildUse;
 };
+
+// Makes this dialog the quota dialog of the water demand dialog's
+// "增加户型"; done once at start.
+void InstallWaterQuotaDialog();

@@ -22,28 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setMinimumWidth(120);
-    return edit;
-}
-
-QComboBox* ListCombo(QWidget* parent, const QString& name)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(180);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-} // namespace
-
 CFormViewSchemeIIParamSetBase::CFormViewSchemeIIParamSetBase()
     : CFormViewSchemeIIBasic(kPage)
 {
@@ -56,9 +34,9 @@ void CFormViewSchemeIIParamSetBase::OnInitialUpdate()
         return;
 
     auto* place = new QGroupBox(u"省市参数"_s, this);
-    m_comboProvince = ListCombo(place, u"ProvinceCombo"_s);
-    m_comboCity = ListCombo(place, u"CityCombo"_s);
-    m_comboBuildUse = ListCombo(place, u"BuildUseCombo"_s);
+    m_comboProvince = MakeListCombo(place, u"ProvinceCombo"_s);
+    m_comboCity = MakeListCombo(place, u"CityCombo"_s);
+    m_comboBuildUse = MakeListCombo(place, u"BuildUseCombo"_s);
     auto* placeGrid = new QGridLayout(place);
     placeGrid->setVerticalSpacing(14);
     const std::pair<QString, QComboBox*> placeRows[] = {
@@ -75,9 +53,9 @@ void CFormViewSchemeIIParamSetBase::OnInitialUpdate()
     placeGrid->setRowStretch(row, 1);
 
     auto* climate = new QGroupBox(u"气象参数"_s, this);
-    m_editRadiation = ReadOnlyEdit(climate, u"RadiationEdit"_s);
-    m_editSunshine = ReadOnlyEdit(climate, u"SunshineEdit"_s);
-    m_editTemperature = ReadOnlyEdit(climate, u"TemperatureEdit"_s);
+    m_editRadiation = MakeClimateEdit(climate, u"RadiationEdit"_s);
+    m_editSunshine = MakeClimateEdit(climate, u"SunshineEdit"_s);
+    m_editTemperature = MakeClimateEdit(climate, u"TemperatureEdit"_s);
     auto* climateGrid = new QGridLayout(climate);
     climateGrid->setVerticalSpacing(14);
     const std::tuple<QString, QLineEdit*, QString> climateRows[] = {

@@ -9,6 +9,7 @@
 #include "widgets/ProportionalColumns.h"
 #include "wizard/DialogSchemeSearch.h"
 #include "wizard/FormViewSchemeIIWaterUsingState.h"
+#include "wizard/WizardGrid.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,7 +33,6 @@ enum Column { ColumnCheck, ColumnName, ColumnPicture, ColumnBuildUse, ColumnSola
 constexpr int kRowHeight = 120;
 // The diagram keeps its own proportions (700 x 400) in the row's height.
 constexpr int kPictureWidth = (kRowHeight - 4) * 7 / 4 + 4;
-const QColor kGridLines(200, 200, 255);
 constexpr int kPathRole = Qt::UserRole + 1;
 
 // Draws the picture file of its cell stretched into the cell, two pixels
@@ -120,22 +120,13 @@ void CFormViewSchemeIISelect::OnInitialUpdate()
 
 void CFormViewSchemeIISelect::_SetupGrid()
 {
-    m_grid->setColumnCount(6);
-    m_grid->setHorizontalHeaderLabels({u"选择"_s, u"方案名称"_s, u"系统原理示意图"_s, u"建筑用途"_s,
-                                       u"目标太阳能保证率(%)"_s, u"适用建筑面积(㎡)"_s});
-    QHeaderView* header = m_grid->horizontalHeader();
-    header->setSectionsMovable(false);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    m_grid->setSortingEnabled(false);
-    m_grid->verticalHeader()->hide();
+    SetupWizardGrid(m_grid, {u"选择"_s, u"方案名称"_s, u"系统原理示意图"_s, u"建筑用途"_s,
+                             u"目标太阳能保证率(%)"_s, u"适用建筑面积(㎡)"_s});
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->setWordWrap(true);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setStyleSheet(u"QTableView { gridline-color: %1; }"_s.arg(kGridLines.name()));
     m_grid->setItemDelegateForColumn(ColumnPicture, new PictureCellDelegate(m_grid));
     m_grid->setColumnWidth(ColumnPicture, kPictureWidth);
     new CProportionalColumns(m_grid, {8, 50, 0, 50, 50, 50});

@@ -6,9 +6,11 @@
 #include "model/SolarCalendar.h"
 #include "platform/Format.h"
 #include "platform/MessageHook.h"
+#include "settings/WaterUseTable.h"
 #include "widgets/FieldCheck.h"
 #include "widgets/ProportionalColumns.h"
 #include "wizard/DlgSchemeIIWaterUseAdd.h"
+#include "wizard/WizardGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,7 +30,6 @@ namespace {
 
 enum Column { ColumnName, ColumnQuota, ColumnTemperature, ColumnDoors, ColumnPeople, ColumnHours };
 
-const QColor kGridLines(200, 200, 255);
 // The exact value of a number cell, which shows it rounded.
 constexpr int kValueRole = Qt::UserRole + 1;
 // The law an hours cell remembers.
@@ -81,7 +82,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* combo = new QComboBox(parent);
-        combo->addItems(WaterLawNames());
+        combo->addItems(PageWaterLawNames());
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -110,10 +111,10 @@ QTableWidgetItem* Cell(const QString& text, bool editable)
 
 } // namespace
 
-const QStringList& WaterLawNames()
+QStringList PageWaterLawNames()
 {
-    static const QStringList names = {u"正常情况"_s, u"上午高峰"_s, u"日峰值"_s, u"傍晚高峰"_s, u"日平均"_s};
-    return names;
+    // The presets, without the time table's own "自定义".
+    return WaterLawNames().mid(0, kCustomWaterLaw);
 }
 
 void ApplyWaterLaw(const QString& name)
@@ -171,20 +172,9 @@ void CFormViewSchemeIIWaterUsingState::OnInitialUpdate()
 
 void CFormViewSchemeIIWaterUsingState::_SetupGrid()
 {
-    m_grid->setColumnCount(6);
-    m_grid->setHorizontalHeaderLabels({u"用水定额说明"_s, u"用水定额（L/人/次）"_s, u"用水温度"_s, u"功能区数"_s,
-                                       u"功能区平均人数"_s, u"用水时间(小时)"_s});
-    QHeaderView* header = m_grid->horizontalHeader();
-    header->setSectionsMovable(false);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    m_grid->setSortingEnabled(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->setShowGrid(true);
-    m_grid->setGridStyle(Qt::SolidLine);
-    m_grid->setStyleSheet(u"QTableView { gridline-color: %1; }"_s.arg(kGridLines.name()));
+    SetupWizardGrid(m_grid, {u"用水定额说明"_s, u"用水定额（L/人/次）"_s, u"用水温度"_s, u"功能区数"_s,
+                             u"功能区平均人数"_s, u"用水时间(小时)"_s});
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     auto* numbers = new NumberCellDelegate(m_grid);
@@ -305,7 +295,7 @@ void CFormViewSchemeIIWaterUsingState::_OnCellEdited(QTableWidgetItem* item)
     } else if (column == ColumnHours) {
         // The committed choice becomes the cell's law.
         const QString committed = item->text();
-        if (WaterLawNames().contains(committed)) {
+        if (PageWaterLawNames().contains(committed)) {
             m_bFilling = true;
             item->setData(kLawRole, committed);
             m_bFilling = false;

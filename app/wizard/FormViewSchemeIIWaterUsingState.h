@@ -12,7 +12,7 @@ class QTableWidget;
 class QTableWidgetItem;
 
 // The five daily water-use laws the hours cells offer, in their order.
-const QStringList& WaterLawNames();
+QStringList PageWaterLawNames();
 // Loads the law of that name into the scheme control's hourly profile; a
 // name that is none of the laws changes nothing.
 void ApplyWaterLaw(const QString& name);

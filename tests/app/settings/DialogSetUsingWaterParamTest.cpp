@@ -7,6 +7,7 @@
 #include "settings/DialogSetWaterStage.h"
 #include "settings/WaterQuotaChoice.h"
 #include "settings/WaterUseTable.h"
+#include "wizard/DlgSchemeIIWaterUseAdd.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -72,7 +73,8 @@ class DialogSetUsingWaterParamTest : public QObject
 
 private slots:
     void init() { AppTest::UseDefaultProject(false); }
-    void cleanup() { SetWaterQuotaDialogRunner({}); }
+    // The program's own quota dialog comes back after a stand-in.
+    void cleanup() { InstallWaterQuotaDialog(); }
 
     void newProjectShowsOneStage()
     {
@@ -86,9 +88,9 @@ private slots:
                                                 u"户型1|1.0|3.0|40.0|50.0"_s}));
         QCOMPARE(dialog.GetAddStageButton()->text(), u"增加阶段"_s);
         QCOMPARE(dialog.GetDeleteButton()->text(), u"删除户型"_s);
-        // Without the wizard's quota dialog there is nothing to choose from.
+        // The wizard's quota dialog gives the household types to add.
         QCOMPARE(dialog.GetAddHouseholdButton()->text(), u"增加户型"_s);
-        QVERIFY(!dialog.GetAddHouseholdButton()->isEnabled());
+        QVERIFY(dialog.GetAddHouseholdButton()->isEnabled());
     }
 
     // An edit changes the stage's caption at once and the project on OK.

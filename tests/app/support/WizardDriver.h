@@ -26,9 +26,6 @@ bool ChooseComboText(QComboBox* combo, const QString& text);
 // over its content and commits with Enter.
 void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& text);
 
-// Replaces the text of edit by typing text (ASCII).
-void TypeOver(QLineEdit* edit, const QString& text);
-
 // The first button below parent whose text is text, or null.
 QPushButton* FindButton(QWidget* parent, const QString& text);
 

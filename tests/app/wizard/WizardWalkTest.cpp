@@ -1,4 +1,5 @@
 #include "support/AppTestHarness.h"
+#include "support/DialogDriver.h"
 #include "support/WizardDriver.h"
 
 #include "database/SolarDataAdoCity.h"
@@ -199,7 +200,7 @@ private slots:
             auto& quota = static_cast<CDlgSchemeIIWaterUseAdd&>(dialog);
             QCOMPARE(quota.GetBuildUseEdit()->text(), buildUse);
             addedName = quota.GetNameCombo()->currentText();
-            AppTest::TypeOver(quota.GetQuotaLowEdit(), u"55"_s);
+            AppTest::TypeInto(quota.GetQuotaLowEdit(), u"55"_s);
             QTest::mouseClick(AppTest::FindButton(&quota, u"确定"_s), Qt::LeftButton);
         });
         QTest::mouseClick(AppTest::FindButton(page3, u"添加"_s), Qt::LeftButton);

@@ -1,0 +1,23 @@
+#include "wizard/WizardGrid.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+void SetupWizardGrid(QTableWidget* grid, const QStringList& captions)
+{
+    grid->setColumnCount(int(captions.size()));
+    grid->setHorizontalHeaderLabels(captions);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    grid->setSortingEnabled(false);
+    grid->verticalHeader()->hide();
+    grid->setShowGrid(true);
+    grid->setGridStyle(Qt::SolidLine);
+    grid->setStyleSheet(u"QTableView { gridline-color: %1; }"_s.arg(QColor(200, 200, 255).name()));
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+}
