@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <xercesc/dom/DOM.hpp>
+#include <xercesc/dom/DOMLSParserFilter.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
@@ -165,6 +166,55 @@ public:
 
 NoExternalResources g_noExternalResources;
 
+// Stops a parse whose elements nest deeper than the bound.
+class NestingLimit : public DOMLSParserFilter
+{
+public:
+    FilterAction startElement(DOMElement*) override
+    {
+        if (++depth <= CPropExchangeXML::kMaxNesting)
+            return FILTER_ACCEPT;
+        exceeded = true;
+        return FILTER_INTERRUPT;
+    }
+    // Called as each element ends.
+    FilterAction acceptNode(DOMNode*) override
+    {
+        --depth;
+        return FILTER_ACCEPT;
+    }
+    DOMNodeFilter::ShowType getWhatToShow() const override { return DOMNodeFilter::SHOW_ELEMENT; }
+
+    int depth = 0;
+    bool exceeded = false;
+};
+
+// Hands the error handler and the nesting limit to the parser for one parse.
+class ParseWatchers
+{
+public:
+    ParseWatchers(DOMLSParser* parser, DOMErrorHandler* errors, DOMLSParserFilter* filter) : m_parser(parser)
+    {
+        m_parser->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, errors);
+        m_parser->setFilter(filter);
+    }
+    ~ParseWatchers()
+    {
+        m_parser->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(nullptr));
+        m_parser->setFilter(nullptr);
+    }
+    ParseWatchers(const ParseWatchers&) = delete;
+    ParseWatchers& operator=(const ParseWatchers&) = delete;
+
+private:
+    DOMLSParser* m_parser;
+};
+
+void ShowLoadError(const QString& path, const QString& detail)
+{
+    ShowMessage(u"\n加载文件出错:  "_s + path + u"\n出错信息:  \n"_s + detail, MessageButtons::Ok, MessageIcon::Error);
+}
+
 } // namespace
 
 CPropExchangeXML::CPropExchangeXML(const QString& rootName) : m_rootName(rootName) {}
@@ -208,16 +258,25 @@ DOMDocument* CPropExchangeXML::_Parse(const QString& path)
         ShowMessage(u"加载文件时未知错误: "_s + path, MessageButtons::Ok, MessageIcon::Error);
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
+    const QString tooLarge = Format("文件大于 %lld MiB", static_cast<long long>(kMaxFileSize >> 20));
+    if (file.size() > kMaxFileSize) {
+        ShowLoadError(path, tooLarge);
+        return nullptr;
+    }
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize) {
+        ShowLoadError(path, tooLarge);
+        return nullptr;
+    }
     if (!_CreateParser()) {
         ShowMessage(u"加载文件时未知错误: "_s + path, MessageButtons::Ok, MessageIcon::Error);
         return nullptr;
     }
     FirstErrorHandler errors;
-    DOMConfiguration* config = m_parser->getDomConfig();
-    config->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(&errors));
+    NestingLimit nesting;
     DOMDocument* document = nullptr;
     try {
+        const ParseWatchers watch(m_parser, &errors, &nesting);
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.constData()),
                                  static_cast<XMLSize_t>(bytes.size()), X(path));
         Wrapper4InputSource input(&source, false);
@@ -226,19 +285,19 @@ DOMDocument* CPropExchangeXML::_Parse(const QString& path)
         errors.failed = true;
         errors.message = Q(e.getMessage());
     } catch (const DOMException& e) {
-        config->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(nullptr));
-        ShowMessage(u"\n加载文件分析时出错:  "_s + path + u"\n例外出错代码:  \n"_s + QString::number(e.code),
-                    MessageButtons::Ok, MessageIcon::Error);
-        return nullptr;
+        if (!nesting.exceeded) {
+            ShowMessage(u"\n加载文件分析时出错:  "_s + path + u"\n例外出错代码:  \n"_s + QString::number(e.code),
+                        MessageButtons::Ok, MessageIcon::Error);
+            return nullptr;
+        }
+        errors.failed = true;
+        errors.message = Format("元素嵌套超过 %d 层", kMaxNesting);
     } catch (...) {
-        config->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(nullptr));
         ShowMessage(u"加载文件时未知错误: "_s + path, MessageButtons::Ok, MessageIcon::Error);
         return nullptr;
     }
-    config->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(nullptr));
     if (errors.failed || !document || !document->getDocumentElement()) {
-        ShowMessage(u"\n加载文件出错:  "_s + path + u"\n出错信息:  \n"_s + errors.message, MessageButtons::Ok,
-                    MessageIcon::Error);
+        ShowLoadError(path, errors.message);
         return nullptr;
     }
     return document;

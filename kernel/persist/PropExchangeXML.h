@@ -24,6 +24,11 @@ XERCES_CPP_NAMESPACE_END
 class KELVARN_API CPropExchangeXML : public CPropDataExchange
 {
 public:
+    // Files larger than this are refused before they are read, and so are
+    // documents whose elements nest deeper than this.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024; // bytes
+    static constexpr int kMaxNesting = 256;                   // elements
+
     explicit CPropExchangeXML(const QString& rootName);
     ~CPropExchangeXML() override;
     CPropExchangeXML(const CPropExchangeXML&) = delete;
