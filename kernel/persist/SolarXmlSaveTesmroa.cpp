@@ -69,9 +69,15 @@ void SaveUsingWater(CPropDataExchange* param, CSolarParamUsingWater& table)
         {
             CPropDataExchangeSection useWater(daySpan->GetSection(u"UseWater"_s, 1));
             for (DaySpan<HourValues>& hours : span.Value.UseWater.Spans) {
+                // Reading takes only hour spans inside their day span: each
+                // is written as the part on the day span's days.
+                int first = std::max(hours.StartDay, span.StartDay);
+                int last = std::min(hours.EndDay, span.EndDay);
+                if (first > last)
+                    continue;
                 CPropDataExchangeSection hourSpan(useWater->GetSection(u"HourSpan"_s, 1));
-                Exchange(hourSpan.get(), u"StartDay"_s, hours.StartDay);
-                Exchange(hourSpan.get(), u"EndDay"_s, hours.EndDay);
+                Exchange(hourSpan.get(), u"StartDay"_s, first);
+                Exchange(hourSpan.get(), u"EndDay"_s, last);
                 for (double& share : hours.Value.Values)
                     Exchange(hourSpan.get(), u"Hour"_s, share);
             }

@@ -1189,3 +1189,59 @@ TEST_F(ProjectFile, MissingSectionsReadAsEmpty)
     EXPECT_TRUE(app->GetModel()->GetDesignBuild()->m_Collectors.empty());
     EXPECT_EQ(app->GetModel()->GetShelterBuilds().size(), 2u);
 }
+
+namespace {
+
+// The hourly draw shares that apply on day.
+HourValues DrawOn(const CSolarParamUsingWater& table, int day)
+{
+    const DaySpan<UsingWaterDay>* span = table.Find(day);
+    const DaySpan<HourValues>* hours = span ? span->Value.UseWater.Find(day) : nullptr;
+    return hours ? hours->Value : HourValues();
+}
+
+} // namespace
+
+TEST_F(ProjectFile, DrawProfilesSpanningMoreDaysThanTheirDaySpanLoadBack)
+{
+    // Inserting the summer leaves the days around it with the year's profile.
+    HourValues morning;
+    morning[7] = 0.6;
+    morning[8] = 0.4;
+    UsingWaterDay year;
+    year.UseWater.SetAll(1, 365, morning);
+    UsingWaterDay summer;
+    summer.UseWater.SetAll(100, 200, StandardUseWaterProfile());
+    CSolarParamUsingWater& table = GetSolarApplication()->UsingWater;
+    table.SetAll(1, 365, year);
+    table.Insert(100, 200, summer);
+    const QString path = Path(u"p.tmprj"_s);
+    ASSERT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(path));
+
+    ResetKernel();
+    ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
+    for (int day : {1, 99, 201, 365})
+        EXPECT_TRUE(DrawOn(GetSolarApplication()->UsingWater, day) == morning) << day;
+    EXPECT_TRUE(DrawOn(GetSolarApplication()->UsingWater, 150) == StandardUseWaterProfile());
+}
+
+TEST_F(ProjectFile, DaysNoDaySpanCoversKeepNoDrawAcrossSaves)
+{
+    // Days 101 to 200 are in no "DaySpan": they take the day without draw.
+    const QString path = Path(u"gap.tmprj"_s);
+    WriteBytes(path, R"(<SaveTesmoraProject><Param><UsingWater>
+  <DaySpan><StartDay>201</StartDay><EndDay>365</EndDay></DaySpan>
+  <DaySpan><StartDay>1</StartDay><EndDay>100</EndDay></DaySpan>
+</UsingWater></Param></SaveTesmoraProject>
+)");
+    ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(path));
+    EXPECT_TRUE(DrawOn(GetSolarApplication()->UsingWater, 150) == HourValues());
+    const QString first = Path(u"first.tmprj"_s);
+    ASSERT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(first));
+
+    ASSERT_TRUE(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(first));
+    EXPECT_TRUE(DrawOn(GetSolarApplication()->UsingWater, 150) == HourValues());
+    const QString second = Path(u"second.tmprj"_s);
+    ASSERT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(second));
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+}
