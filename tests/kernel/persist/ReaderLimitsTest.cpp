@@ -18,18 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The open project as its save, to show it unchanged.
 QByteArray ProjectSave()
 {
     const QString path = MakeScratchFolder() + u"/p.tmprj"_s;
     EXPECT_TRUE(SolarXmlSaveTesmroa().SaveTesmoraXMLFile(path));
-    return ReadBytes(path);
+    return ReadFileBytes(path);
 }
 
 // A document whose elements nest depth levels deep: outer elements first

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -54,6 +55,12 @@ QString MakeScratchFolder()
     const QString folder = ProcessTempDir().path() + u"/scratch-"_s + QString::number(++counter);
     QDir().mkpath(folder);
     return folder;
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool InCi()

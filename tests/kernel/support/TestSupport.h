@@ -2,6 +2,7 @@
 
 #include "platform/MessageHook.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -32,6 +33,9 @@ QString TestProgramFolder();
 
 // A fresh empty folder below the process's temporary folder.
 QString MakeScratchFolder();
+
+// The whole file, or nothing when it cannot be read.
+QByteArray ReadFileBytes(const QString& path);
 
 // True when running under CI (CI=true): checks that would skip must fail.
 bool InCi();
