@@ -7,6 +7,7 @@ packages=(
   cmake g++ qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev libxerces-c-dev
   libsqlite3-dev sqlite3 libgl-dev libglu1-mesa-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei locales tzdata libreoffice-writer-nogui poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
