@@ -37,6 +37,9 @@ CDialogParamSetBaseChild::CDialogParamSetBaseChild(QWidget* parent)
     m_comboClimateZone = MakeListCombo(this, u"ClimateZoneCombo"_s);
     m_comboBuildUse = MakeListCombo(this, u"BuildUseCombo"_s);
     m_comboFacility = MakeListCombo(this, u"FacilityCombo"_s);
+    // Facility names are long.
+    m_comboFacility->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_comboFacility->setMinimumContentsLength(30);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -59,9 +62,12 @@ CDialogParamSetBaseChild::CDialogParamSetBaseChild(QWidget* parent)
     addField(3, 1, u"资源区域"_s, m_editZone, QString());
     addField(4, 0, u"气候分区"_s, m_comboClimateZone, QString());
     addField(5, 0, u"建筑用途"_s, m_comboBuildUse, QString());
-    addField(5, 1, u"相关设施"_s, m_comboFacility, QString());
+    auto* facility = new QLabel(u"相关设施"_s, this);
+    facility->setBuddy(m_comboFacility);
+    grid->addWidget(facility, 6, 0);
+    grid->addWidget(m_comboFacility, 6, 1, 1, 4);
     grid->setColumnMinimumWidth(2, 16);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(7, 1);
 
     // Kept for the record; never shown.
     m_groupTarget = new QGroupBox(u"设计目标"_s, this);

@@ -84,7 +84,9 @@ CDlgSchemeIIWaterUseAdd::CDlgSchemeIIWaterUseAdd(QWidget* parent)
     grid->addWidget(m_checkShowAll, 5, 1);
 
     auto* source = new QLabel(u"参考： 《民用建筑太阳能热水系统技术手册草案》热                 水用水定额表"_s, this);
+    // Two lines, broken where the spaces stand.
     source->setWordWrap(true);
+    source->setFixedWidth(source->fontMetrics().horizontalAdvance(u"参考： 《民用建筑太阳能热水系统技术手册草案》热"_s) + 8);
 
     connect(m_comboName, &QComboBox::activated, this, [this] { OnSelchangeName(); });
     connect(m_checkShowAll, &QCheckBox::clicked, this, [this] { OnShowAll(); });

@@ -12,7 +12,10 @@
 #include "wizard/DlgSchemeIIWaterUseAdd.h"
 #include "wizard/WizardGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyle>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -95,6 +98,18 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+    // The cell shows its drop-down button at the right.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem text = option;
+        const int button = std::min(option.rect.height(), 18);
+        text.rect.setRight(option.rect.right() - button);
+        QStyledItemDelegate::paint(painter, text, index);
+        QStyleOption arrow;
+        arrow.initFrom(option.widget);
+        arrow.rect = QRect(option.rect.right() - button, option.rect.center().y() - button / 2, button, button);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
     }
 };
 
@@ -182,6 +197,11 @@ void CFormViewSchemeIIWaterUsingState::_SetupGrid()
         m_grid->setItemDelegateForColumn(column, numbers);
     m_grid->setItemDelegateForColumn(ColumnHours, new HoursCellDelegate(m_grid));
     new CProportionalColumns(m_grid, {70, 40, 20, 20, 20, 20});
+    // A click on an hours cell opens its list.
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == ColumnHours)
+            m_grid->editItem(m_grid->item(row, column));
+    });
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_bFilling)
             _OnCellEdited(item);

@@ -1,11 +1,14 @@
 #include "support/AppTestHarness.h"
+#include "support/WizardDriver.h"
 
+#include "settings/DialogRoofAreaDemand.h"
 #include "shell/MainFrame.h"
 #include "shell/TesmoraApp.h"
 #include "wizard/DialogWelcome.h"
 #include "wizard/FormViewScheme.h"
 #include "wizard/FormViewSchemeIIParamSetBase.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -88,15 +91,46 @@ private slots:
         }
     }
 
-    void firstWizardPage()
+    // The three pages and the dialogs they open, each grabbed as shown.
+    void wizardPagesAndTheirDialogs()
     {
         m_frame->resize(1000, 700);
+        AppTest::ScriptedPrompts prompts;
+        const auto grab = [](QWidget* widget, const QString& name) {
+            QCoreApplication::processEvents();
+            QVERIFY(widget->grab().save(AppTest::OutputFolder() + name + u".png"_s));
+        };
+        const auto grabDialog = [&](const QString& name) {
+            return [=](QDialog& dialog) {
+                grab(&dialog, name);
+                dialog.reject();
+            };
+        };
+
         auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
         QTest::mouseClick(start->GetWelcome()->GetDesignGuideButton(), Qt::LeftButton);
-        auto* page = qobject_cast<CFormViewSchemeIIParamSetBase*>(m_frame->GetCurrentView());
-        QVERIFY(page);
-        QCoreApplication::processEvents();
-        QVERIFY(m_frame->grab().save(AppTest::OutputFolder() + u"wizard-page1.png"_s));
+        auto* page1 = qobject_cast<CFormViewSchemeIIParamSetBase*>(m_frame->GetCurrentView());
+        QVERIFY(page1);
+        grab(m_frame, u"wizard-page1"_s);
+        prompts.AnswerDialog(grabDialog(u"dialog-param-set-base"_s));
+        QTest::mouseClick(AppTest::FindButton(page1, u"详细参数"_s), Qt::LeftButton);
+
+        QTest::mouseClick(AppTest::FindButton(page1, u"下一步"_s), Qt::LeftButton);
+        QWidget* page2 = m_frame->GetCurrentView();
+        grab(m_frame, u"wizard-page2"_s);
+        prompts.AnswerDialog(grabDialog(u"dialog-scheme-search"_s));
+        QTest::mouseClick(AppTest::FindButton(page2, u"方案搜索"_s), Qt::LeftButton);
+
+        QTest::mouseClick(AppTest::FindButton(page2, u"下一步"_s), Qt::LeftButton);
+        QWidget* page3 = m_frame->GetCurrentView();
+        grab(m_frame, u"wizard-page3"_s);
+        prompts.AnswerDialog(grabDialog(u"dialog-water-use-add"_s));
+        QTest::mouseClick(AppTest::FindButton(page3, u"添加"_s), Qt::LeftButton);
+
+        CDialogRoofAreaDemand roof(120.0, m_frame);
+        prompts.AnswerDialog(grabDialog(u"dialog-roof-area-demand"_s));
+        roof.DoModal();
+        QCOMPARE(prompts.pending(), 0);
     }
 
 private:
