@@ -62,4 +62,25 @@ double FrictionHead(double c, double d, double q, double l)
     return HazenWilliamsGradient(c, d, q) * l * 101.972 / 1000.0; // m
 }
 
+bool RowShadingSpacing(double heightMm, double lengthMm, double altitude, double azimuthDifference,
+                       double& spacing)
+{
+    spacing = 0.0;
+    const double tanH = std::tan(altitude);
+    if (!(altitude > 0.0) || !std::isfinite(tanH) || !(tanH > 0.0) || !std::isfinite(heightMm)
+        || !std::isfinite(lengthMm) || !std::isfinite(azimuthDifference))
+        return false;
+    spacing = std::fabs(heightMm * std::cos(azimuthDifference) / tanH) / 1000.0
+        + lengthMm * std::cos(altitude) / 1000.0; // m
+    return true;
+}
+
+double CylinderInnerDiameter(double volumeL, double heightM)
+{
+    constexpr double pi = 3.141592653589793;
+    if (!(volumeL >= 0.0) || !(heightM > 0.0) || !std::isfinite(volumeL) || !std::isfinite(heightM))
+        return 0.0;
+    return 2000.0 * std::sqrt(volumeL / (1000.0 * pi * heightM)); // mm
+}
+
 } // namespace SolarDesign

@@ -57,4 +57,17 @@ KELVARN_API double HazenWilliamsGradient(double c, double d /* m */,
 KELVARN_API double FrictionHead(double c, double d /* m */, double q /* m3/s */,
                                 double l /* m */); // m
 
+// Spacing between two rows of collectors at which the front row's shadow
+// just reaches the back row, for a sun of altitude h and an azimuth
+// difference between sun and collector of dAz (both rad):
+// D = |H cos(dAz) / tan h| + L cos h, with H the height of the front row's
+// upper edge above its foot and L the collector's length up the slope
+// (both mm). False (and 0) while the sun is not above the horizon.
+KELVARN_API bool RowShadingSpacing(double heightMm, double lengthMm, double altitude,
+                                   double azimuthDifference, double& spacing /* m */);
+
+// Inner diameter of an upright cylindrical tank of a volume (L) and a
+// height (m): 2000 sqrt(V / (1000 pi h)). 0 when V < 0 or h is not above 0.
+KELVARN_API double CylinderInnerDiameter(double volumeL, double heightM); // mm
+
 } // namespace SolarDesign
