@@ -101,34 +101,56 @@ bool SolarSimulationCal::_Run()
     control->Initialize();
     Step = std::clamp(control->EstimateStepTimeSpan(), 1, 5);
 
-    int hour = 1;
+    // The warm-up ends on 31 December; then the reported year starts from
+    // where it left the system, with empty tables.
+    if (m_WarmUpDays > 0) {
+        _RunDays(control, 366 - m_WarmUpDays, false);
+        control->ClearResults();
+    }
+    _RunDays(control, 1, true);
+
+    SolarSimulationResultTotal* year = m_pTotal->GetYearResult();
+    CalcEconomy(CalcInvestIncrease(), year, m_Economy);
+    return true;
+}
+
+void SolarSimulationCal::_RunDays(SolarSimulationSystemControl* control, int firstDay, bool report)
+{
+    SolarSimulationUtil* clock = SolarSimulationUtil::GetSingletonPtr();
     int day = 1;
-    int elapsed = 0; // s of the year
     for (int month = 1; month <= 12; ++month) {
-        clock->UpdateMonth(month);
         const int days = GetDayOfMonth(month);
-        for (int d = 0; d < days; ++d) {
+        if (day + days <= firstDay) {
+            day += days;
+            continue;
+        }
+        clock->UpdateMonth(month);
+        for (int d = 0; d < days; ++d, ++day) {
+            if (day < firstDay)
+                continue;
             clock->UpdateDay(day);
-            for (int h = 0; h < 24; ++h) {
+            int hour = (day - 1) * 24 + 1;
+            for (int h = 0; h < 24; ++h, ++hour) {
                 clock->UpdateHour(hour);
                 control->UpdateHour();
+                int elapsed = (hour - 1) * 3600; // s of the year
                 for (int second = 0; second < 3600; second += Step) {
                     clock->SetCurTimeSecond(elapsed, Step);
                     control->RunSimulationIterator();
                     elapsed += Step;
                 }
                 control->NotifyEndHour();
-                ++hour;
             }
-            if (Handle)
+            if (report && Handle)
                 Handle();
-            ++day;
         }
     }
+}
 
-    SolarSimulationResultTotal* year = m_pTotal->GetYearResult();
-    CalcEconomy(CalcInvestIncrease(), year, m_Economy);
-    return true;
+void SolarSimulationCal::SetWarmUpDays(int days)
+{
+    m_WarmUpDays = std::clamp(days, 0, 365);
+    Dirty();
 }
 
 double SolarSimulationCal::CalcInvestIncrease()

@@ -8,6 +8,8 @@
 #include "simulation/SolarEconomyResult.h"
 #include "simulation/SolarSimulationResult.h"
 
+class SolarSimulationSystemControl;
+
 // The hourly simulation of the designed system over the reference year
 // and its results: the system totals of every hour and the economics.
 //
@@ -18,6 +20,13 @@ class KELVARN_API SolarSimulationCal
 public:
     // Called after each simulated day, on the thread that runs the year.
     using DayHandle = void (*)();
+
+    // Days simulated before the reported year, ending on 31 December and
+    // starting from the cold start (every node at January's tap-water
+    // temperature, the tank at its protected level). Nothing of them is
+    // booked: the reported year starts from the state they end in, close to
+    // that of a year carried on from a previous one.
+    static constexpr int WarmUpDays = 73;
 
     SolarSimulationCal();
     ~SolarSimulationCal();
@@ -38,16 +47,23 @@ public:
     SolarSimulationResultTemplate<SolarSimulationResultTotal>* GetSimulateResultTotal() { return m_pTotal.get(); }
     // Sub-step length of the last run, 1..5 s.
     int GetStep() const { return Step; }
+    // Days of warm-up of the next runs, 0..365 (WarmUpDays unless set; 365
+    // carries a whole previous year on). Marks the results not current.
+    void SetWarmUpDays(int days);
+    int GetWarmUpDays() const { return m_WarmUpDays; }
 
 private:
     double CalcInvestIncrease();
     void CalcEconomy(double invest, SolarSimulationResultTotal* year, SolarEconomyResult& result);
     // The year; false when the project cannot be simulated.
     bool _Run();
+    // Days firstDay..365 of the year; the callback after each when report.
+    void _RunDays(SolarSimulationSystemControl* control, int firstDay, bool report);
 
     SolarEconomyResult m_Economy;
     std::unique_ptr<SolarSimulationResultTemplate<SolarSimulationResultTotal>> m_pTotal;
     int Step = 1;
+    int m_WarmUpDays = WarmUpDays;
     // Results are current while the generation they were computed for is
     // the current one; Dirty moves to the next generation.
     std::atomic<std::uint64_t> m_Generation{1};

@@ -157,14 +157,16 @@ public:
     // The record of the current hour; null before the first hour.
     R* GetResultHour() { return m_pResultHour; }
     R* GetCurrentHourRst() { return m_pResultHour; }
-
-protected:
-    ~SolarSimulationEquationTable() = default;
-    void _InitResult()
+    // Empties the table; the temperatures and the terms stay.
+    void ClearResults()
     {
         m_pResult->Init();
         m_pResultHour = nullptr;
     }
+
+protected:
+    ~SolarSimulationEquationTable() = default;
+    void _InitResult() { ClearResults(); }
     void _UpdateHourRecord(int hour) { m_pResultHour = m_pResult->GetQualityUnit(hour); }
 
     std::unique_ptr<SolarSimulationResultTemplate<R>> m_pResult;

@@ -36,6 +36,13 @@ void SolarSimulationSystemControl::UpdateHour()
                    : 0.0;
 }
 
+void SolarSimulationSystemControl::ClearResults()
+{
+    if (m_pTotal)
+        m_pTotal->Init();
+    m_pCurrentTotal = nullptr;
+}
+
 SolarSimulationSystemControl* SolarSimulationSystemControl::GetSingletonPtr()
 {
     return g_pControl;

@@ -30,6 +30,9 @@ public:
     virtual int EstimateStepTimeSpan() { return 5; }
     // One sub-step.
     virtual void RunSimulationIterator() {}
+    // Empties the total table and the bound nodes' tables; the state of the
+    // system (temperatures, level, switches) stays.
+    virtual void ClearResults();
 
     CSolarConstructWaterPipe* GetPipeConnectToUser() const { return PipeConnectToUser; }
     void SetPipeconnectToUser(CSolarConstructWaterPipe* pipe) { PipeConnectToUser = pipe; }

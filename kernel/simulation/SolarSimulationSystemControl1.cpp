@@ -226,6 +226,26 @@ void SolarSimulationSystemControl1::Initialize()
     ConnectEquations();
 }
 
+void SolarSimulationSystemControl1::ClearResults()
+{
+    SolarSimulationSystemControl::ClearResults();
+    Collector->ClearResults();
+    for (int i = 0; i < m_PipeCount; ++i)
+        m_Pipes[i]->ClearResults();
+    SolarSimulationEquationTank* tank = TankState.Tank;
+    tank->ClearResults();
+    for (int i = 1; i <= tank->GetLayerCount(); ++i)
+        tank->GetEquation(i)->ClearResults();
+    AssistHeatEqu->ClearResults();
+    PenstockEqu->ClearResults();
+    PumpCollectEqu->ClearResults();
+    PumpLoadEqu->ClearResults();
+    m_pHourAssistHeat = nullptr;
+    m_pHourPenstock = nullptr;
+    m_pHourPumpCollect = nullptr;
+    m_pHourPumpLoad = nullptr;
+}
+
 void SolarSimulationSystemControl1::UpdateHour()
 {
     SolarSimulationSystemControl::UpdateHour();

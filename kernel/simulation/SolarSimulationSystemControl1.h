@@ -83,6 +83,7 @@ public:
     void NotifyEndHour() override;
     int EstimateStepTimeSpan() override;
     void RunSimulationIterator() override;
+    void ClearResults() override;
 
     // The steps of one sub-step, in the order RunSimulationIterator runs them.
     void UpdateSwitchStates();

@@ -340,6 +340,19 @@ void ExpectTankBalanceCloses(const TankLedger& ledger)
     EXPECT_EQ(ledger.heaterAgainstSetPoints, 0);
 }
 
+// Runs of the application's simulation with another warm-up while in scope.
+class ScopedWarmUp
+{
+public:
+    explicit ScopedWarmUp(int days)
+    {
+        GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(days);
+    }
+    ~ScopedWarmUp() { GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(SolarSimulationCal::WarmUpDays); }
+    ScopedWarmUp(const ScopedWarmUp&) = delete;
+    ScopedWarmUp& operator=(const ScopedWarmUp&) = delete;
+};
+
 // The collector loop's heat balance over the year of the last run, from
 // the result records alone: the solar heat absorbed, less the collector's
 // own losses, less the losses of the collector-loop pipes, less the heat the
@@ -492,15 +505,18 @@ TEST_F(SimulationYear, ResultsAreBitIdenticalRunToRun)
 
 TEST_F(SimulationYear, TankEnergyBalanceClosesOverTheYear)
 {
+    ScopedWarmUp coldStart(0);
+    Cal()->RunSimulationCalculation();
+    TotalTable driven(*Cal()->GetSimulateResultTotal());
     std::unique_ptr<TankLedger> ledger = DriveYearWithLedger();
     ExpectTankBalanceCloses(*ledger);
-    // The year driven here is the driver's year.
-    EXPECT_EQ(FirstDifferentHour(ledger->totals.get(), s_totals.get()), 0);
+    // The year driven here is the driver's year without warm-up.
+    EXPECT_EQ(FirstDifferentHour(ledger->totals.get(), &driven), 0);
 }
 
 TEST_F(SimulationYear, TheCollectorLoopBooksTheHeatItCarriesIntoTheTank)
 {
-    Cal()->Dirty();
+    ScopedWarmUp coldStart(0);
     Cal()->RunSimulationCalculation();
     ExpectCollectorLoopBalanceCloses();
 }
@@ -541,6 +557,7 @@ TEST_F(SimulationYear, AnEditDuringTheRunLeavesTheResultsStaleAndASecondRunIsRef
 TEST(SimulationYearOfControlType1, RunsFiniteAndItsTankBalanceCloses)
 {
     LoadDrainBySetTemperatureProject();
+    ScopedWarmUp coldStart(0);
     SolarSimulationCal* cal = GetSolarApplication()->GetSimulationCal();
     g_dayCalls = 0;
     cal->SetHandle(&CountDay);
