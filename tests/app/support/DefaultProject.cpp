@@ -1,0 +1,37 @@
+#include "support/DefaultProject.h"
+
+#include "database/SolarDataAdoCity.h"
+#include "design/SolarSchemeContext.h"
+#include "design/SolarSchemeControl.h"
+#include "model/SolarApplication.h"
+#include "model/SolarModel.h"
+#include "model/SolarParam.h"
+#include "model/SolarSystem.h"
+#include "persist/SolarXmlReadSolarSystem.h"
+#include "shell/TesmoraApp.h"
+#include "simulation/SolarSimulationCal.h"
+
+namespace AppTest {
+
+bool LoadDefaultProject()
+{
+    CSolarApplication* kernel = GetSolarApplication();
+    kernel->SetParam(CSolarParam());
+    kernel->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
+    CSolarSystem* system = kernel->GetSolarSystem();
+    system->ClearAll();
+    system->SetSchemeContext(CSolarSchemeContext());
+    kernel->GetAdoCity()->CloseDB();
+    kernel->GetAdoCity()->LinkDB(CTesmoraApp::DesignDatabasePath());
+    LoadDefaultSolarModel();
+    const bool loaded = LoadSystemFormXMLFile(CTesmoraApp::DefaultSystemTemplatePath());
+    kernel->GetSimulationCal()->Dirty();
+    return loaded;
+}
+
+void RunSimulation()
+{
+    GetSolarApplication()->GetSimulationCal()->RunSimulationCalculation();
+}
+
+} // namespace AppTest

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace AppTest {
+
+// The project the program starts with, loaded into the kernel as start-up
+// loads it: default parameters and scheme, the design database of the
+// current program folder, the default building and the components of the
+// default system template. The results are out of date afterwards. False
+// when the template could not be read.
+bool LoadDefaultProject();
+
+// The kernel's results brought up to date on the calling (GUI) thread.
+void RunSimulation();
+
+} // namespace AppTest
