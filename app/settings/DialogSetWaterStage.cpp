@@ -1,6 +1,7 @@
 #include "settings/DialogSetWaterStage.h"
 
 #include "platform/MessageHook.h"
+#include "widgets/MonthDayPicker.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -15,9 +16,8 @@ namespace {
 QDateEdit* MakePicker(QWidget* parent, const QDate& date)
 {
     auto* picker = new QDateEdit(parent);
-    picker->setDateRange(QDate(1999, 1, 1), QDate(1999, 12, 31));
     picker->setDisplayFormat(u"M-dd"_s);
-    picker->setCalendarPopup(true);
+    HookMonthDayPicker(picker);
     picker->setDate(date);
     return picker;
 }

@@ -6,9 +6,9 @@
 #include "settings/WaterUseTable.h"
 #include "shell/ShellPrompts.h"
 #include "widgets/CheckedCellDelegate.h"
+#include "widgets/MonthDayPicker.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -146,26 +146,6 @@ QStringList Headers()
 
 } // namespace
 
-CCalendarPopup::CCalendarPopup(const QDate& date, QWidget* parent)
-    : QDialog(parent, Qt::Popup)
-{
-    m_calendar = new QCalendarWidget(this);
-    m_calendar->setDateRange(QDate(1999, 1, 1), QDate(1999, 12, 31));
-    m_calendar->setSelectedDate(date);
-    m_calendar->setCurrentPage(date.year(), date.month());
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->addWidget(m_calendar);
-    connect(m_calendar, &QCalendarWidget::clicked, this, &QDialog::accept);
-    connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
-}
-
-QDate CCalendarPopup::GetDate() const
-{
-    return m_calendar->selectedDate();
-}
-
 FieldSpec CDialogTimeSet::HourField(int hour)
 {
     return {u"%1时用水百分比"_s.arg(hour), FieldRange::Closed(0, 100)};
@@ -299,13 +279,13 @@ void CDialogTimeSet::OnDropDown(const QModelIndex& index)
     const bool atStart = index.column() == ColumnStart;
     const int column = index.column();
     const QDate shown = QDate(1999, 1, 1).addDays((atStart ? span->StartDay : span->EndDay) - 1);
-    CCalendarPopup popup(shown, this);
+    CMonthDayPickerPopup popup(this, shown);
     const QRect cell = m_grid->visualRect(index);
     popup.adjustSize();
     popup.move(m_grid->viewport()->mapToGlobal(cell.bottomLeft()));
     if (::DoModal(popup) != QDialog::Accepted)
         return;
-    const QDate picked = popup.GetDate();
+    const QDate picked = popup.GetChosenDay();
     if (!picked.isValid() || picked.year() != 1999)
         return;
     SplitHourSpan(day->Value.UseWater, day->StartDay, day->EndDay, span->StartDay, span->EndDay,

@@ -3,31 +3,11 @@
 #include "settings/WaterUseDialog.h"
 #include "widgets/FieldCheck.h"
 
-#include <QDate>
-#include <QDialog>
-
 class CCheckedCellDelegate;
-class QCalendarWidget;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
-
-// The one-month calendar that drops down from a date cell of the time
-// table, limited to the reference year. Accepted with the day picked.
-class CCalendarPopup : public QDialog
-{
-    Q_OBJECT
-
-public:
-    CCalendarPopup(const QDate& date, QWidget* parent = nullptr);
-
-    QCalendarWidget* GetCalendar() const { return m_calendar; }
-    QDate GetDate() const;
-
-private:
-    QCalendarWidget* m_calendar = nullptr;
-};
 
 // How each stage's daily hot water is spread over the 24 hours: one row per
 // span of days of every stage, with its dates, the stage's daily volume, the
@@ -60,7 +40,8 @@ public:
     QModelIndex CellOf(int stage, int span, int column) const;
 
     void OnAddStage();
-    // Opens the calendar of a date cell and splits its span at the day picked.
+    // Opens the month calendar of the reference year below a date cell and
+    // splits the cell's span at the day picked.
     void OnDropDown(const QModelIndex& index);
 
 protected:

@@ -6,6 +6,7 @@
 #include "settings/DialogSetWaterStage.h"
 #include "settings/DialogTimeSet.h"
 #include "settings/WaterUseTable.h"
+#include "widgets/MonthDayPicker.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -164,7 +165,7 @@ private slots:
     {
         AppTest::ScriptedPrompts prompts;
         prompts.RejectDialog().AnswerDialog([](QDialog& dialog) {
-            auto* popup = qobject_cast<CCalendarPopup*>(&dialog);
+            auto* popup = qobject_cast<CMonthDayPickerPopup*>(&dialog);
             QVERIFY(popup);
             QCOMPARE(popup->GetCalendar()->selectedDate(), QDate(1999, 1, 1));
             QCOMPARE(popup->GetCalendar()->maximumDate(), QDate(1999, 12, 31));
@@ -190,7 +191,7 @@ private slots:
     {
         AppTest::ScriptedPrompts prompts;
         prompts.AnswerDialog([](QDialog& dialog) {
-            static_cast<CCalendarPopup&>(dialog).GetCalendar()->setSelectedDate(QDate(1999, 12, 1));
+            static_cast<CMonthDayPickerPopup&>(dialog).GetCalendar()->setSelectedDate(QDate(1999, 12, 1));
             dialog.accept();
         });
         CDialogTimeSet dialog;
