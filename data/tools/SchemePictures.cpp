@@ -1,8 +1,11 @@
 // Draws the pictures of the scheme library (data/images/scheme/): for every
 // scheme an elevation with the collector and supply loops ("-大样图") and a
-// view of the building with its collector field ("-示意图").
+// view of the building with its collector field ("-示意图"). Given a second
+// folder (data/images/), it also draws there the pictures of the component
+// dialogs: a pipe, a pump and a tank in section, a flat-plate and an
+// evacuated-tube collector.
 //
-// Usage: SchemePictures <output folder>
+// Usage: SchemePictures <scheme folder> [<component folder>]
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include <QColor>
@@ -16,6 +19,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +257,199 @@ QImage DrawView(const SchemePicture& s)
     return image;
 }
 
+// ---- Component pictures --------------------------------------------------
+
+constexpr int kPartWidth = 240;
+constexpr int kPartHeight = 180;
+
+const QColor kPartBack(250, 250, 246);
+const QColor kInsulation(236, 206, 110);
+const QColor kSteel(168, 172, 180);
+const QColor kWater(120, 170, 225);
+
+void PartCanvas(QPainter& p, QImage& image)
+{
+    image = QImage(kPartWidth, kPartHeight, QImage::Format_RGB888);
+    image.fill(kPartBack);
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+}
+
+// A dimension line from a to b with arrow heads and its text beside it.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF textAt)
+{
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(a, b);
+    const QLineF line(a, b);
+    for (const auto& [tip, angle] : {std::pair{a, line.angle()}, std::pair{b, line.angle() + 180.0}}) {
+        QLineF wing1 = QLineF::fromPolar(7, angle + 25).translated(tip);
+        QLineF wing2 = QLineF::fromPolar(7, angle - 25).translated(tip);
+        p.drawLine(wing1);
+        p.drawLine(wing2);
+    }
+    p.setFont(CaptionFont(12));
+    p.drawText(textAt, text);
+}
+
+// A pipe cut across: bore with water, wall, insulation.
+QImage DrawPipe()
+{
+    QImage image;
+    QPainter p;
+    PartCanvas(p, image);
+    const QPointF c(90, 92);
+    p.setPen(QPen(kLine, 1.2));
+    p.setBrush(kInsulation);
+    p.drawEllipse(c, 70, 70);
+    p.setBrush(kSteel);
+    p.drawEllipse(c, 40, 40);
+    p.setBrush(kWater);
+    p.drawEllipse(c, 32, 32);
+    Dimension(p, c + QPointF(-32, 0), c + QPointF(32, 0), u"内径"_s, c + QPointF(-14, -6));
+    Dimension(p, QPointF(c.x() - 40, c.y() + 52), QPointF(c.x() + 40, c.y() + 52), u"外径"_s,
+              QPointF(c.x() - 14, c.y() + 48));
+    p.setFont(CaptionFont(12));
+    p.setPen(kLine);
+    p.drawLine(c + QPointF(50, -45), QPointF(176, 38));
+    p.drawText(QPointF(178, 42), u"保温层"_s);
+    p.drawLine(c + QPointF(28, -28), QPointF(176, 70));
+    p.drawText(QPointF(178, 74), u"管壁"_s);
+    p.drawLine(c + QPointF(14, 14), QPointF(176, 118));
+    p.drawText(QPointF(178, 122), u"热水"_s);
+    p.end();
+    return image;
+}
+
+// A circulation pump: motor, pump casing with inlet and outlet, flow arrow.
+QImage DrawPump()
+{
+    QImage image;
+    QPainter p;
+    PartCanvas(p, image);
+    p.setPen(QPen(kLine, 1.2));
+    // Pipes in and out.
+    p.setBrush(kSteel.lighter(110));
+    p.drawRect(QRectF(14, 118, 70, 22));
+    p.drawRect(QRectF(156, 118, 70, 22));
+    p.drawRect(QRectF(80, 112, 8, 34));
+    p.drawRect(QRectF(152, 112, 8, 34));
+    // Casing.
+    p.setBrush(QColor(70, 110, 170));
+    p.drawEllipse(QPointF(120, 129), 36, 30);
+    // Motor on top, with cooling fins.
+    p.setBrush(QColor(95, 135, 190));
+    p.drawRoundedRect(QRectF(96, 30, 48, 74), 6, 6);
+    p.setPen(QPen(QColor(60, 90, 140), 1));
+    for (double y = 40; y < 98; y += 8)
+        p.drawLine(QPointF(100, y), QPointF(140, y));
+    p.setPen(QPen(kLine, 1.2));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRect(QRectF(112, 104, 16, 8));
+    // Flow direction.
+    p.setPen(QPen(kHot, 2.5));
+    p.drawLine(QPointF(20, 164), QPointF(210, 164));
+    p.setBrush(kHot);
+    p.drawPolygon(QPolygonF() << QPointF(220, 164) << QPointF(206, 158) << QPointF(206, 170));
+    p.setFont(CaptionFont(12));
+    p.setPen(kLine);
+    p.drawText(QPointF(160, 60), u"电机"_s);
+    p.drawText(QPointF(166, 106), u"泵体"_s);
+    p.end();
+    return image;
+}
+
+// An upright tank cut open: insulation round the wall, water inside, with
+// its inner diameter and height.
+QImage DrawTank()
+{
+    QImage image;
+    QPainter p;
+    PartCanvas(p, image);
+    const QRectF outer(50, 18, 110, 150);
+    const QRectF inner = outer.adjusted(10, 10, -10, -10);
+    p.setPen(QPen(kLine, 1.2));
+    p.setBrush(kInsulation);
+    p.drawRoundedRect(outer, 8, 8);
+    p.setBrush(kSteel);
+    p.drawRect(inner.adjusted(-3, -3, 3, 3));
+    p.setBrush(kWater);
+    p.drawRect(inner);
+    p.setPen(QPen(kWater.lighter(130), 1));
+    for (double y = inner.top() + 16; y < inner.bottom(); y += 18)
+        p.drawLine(QPointF(inner.left() + 6, y), QPointF(inner.right() - 6, y));
+    Dimension(p, QPointF(inner.left(), inner.center().y()), QPointF(inner.right(), inner.center().y()),
+              u"内径"_s, QPointF(inner.center().x() - 12, inner.center().y() - 6));
+    Dimension(p, QPointF(182, inner.top()), QPointF(182, inner.bottom()), u"高度"_s,
+              QPointF(188, inner.center().y() + 4));
+    p.setPen(QPen(kLine, 0.8, Qt::DashLine));
+    p.drawLine(QPointF(inner.right() + 3, inner.top()), QPointF(188, inner.top()));
+    p.drawLine(QPointF(inner.right() + 3, inner.bottom()), QPointF(188, inner.bottom()));
+    p.setFont(CaptionFont(12));
+    p.setPen(kLine);
+    p.drawText(QPointF(4, 14), u"保温层"_s);
+    p.drawLine(QPointF(28, 18), QPointF(54, 34));
+    p.end();
+    return image;
+}
+
+// A collector seen from the front and a little above.
+QImage DrawCollectorPart(Collector kind)
+{
+    QImage image;
+    QPainter p;
+    PartCanvas(p, image);
+    const QPolygonF frame = QPolygonF() << QPointF(40, 150) << QPointF(200, 150) << QPointF(178, 30)
+                                        << QPointF(62, 30);
+    // Stand.
+    p.setPen(QPen(kLine, 2));
+    p.drawLine(QPointF(70, 150), QPointF(84, 172));
+    p.drawLine(QPointF(170, 150), QPointF(156, 172));
+    p.drawLine(QPointF(178, 30), QPointF(196, 172));
+    p.drawLine(QPointF(62, 30), QPointF(44, 172));
+    p.setPen(QPen(kLine, 1.2));
+    if (kind == Collector::FlatPlate) {
+        p.setBrush(QColor(185, 190, 198));
+        p.drawPolygon(frame);
+        const QPolygonF absorber = QPolygonF() << QPointF(48, 144) << QPointF(192, 144) << QPointF(172, 36)
+                                               << QPointF(68, 36);
+        p.setBrush(kCollector);
+        p.drawPolygon(absorber);
+        // Risers between the headers.
+        p.setPen(QPen(QColor(120, 150, 210), 1));
+        for (int i = 1; i < 10; ++i) {
+            const double t = i / 10.0;
+            p.drawLine(QPointF(48 + 144 * t, 144), QPointF(68 + 104 * t, 36));
+        }
+        p.setPen(QPen(kHot, 3));
+        p.drawLine(QPointF(66, 40), QPointF(174, 40));
+        p.setPen(QPen(kCold, 3));
+        p.drawLine(QPointF(50, 140), QPointF(190, 140));
+    } else {
+        // Manifold along the top, glass tubes below it.
+        p.setBrush(QColor(190, 190, 196));
+        p.drawRoundedRect(QRectF(56, 20, 128, 16), 6, 6);
+        for (int i = 0; i < 9; ++i) {
+            const double top = 66 + i * 13.5;
+            const double bottom = 46 + i * 18.5;
+            QPainterPath tube;
+            tube.moveTo(top - 5, 36);
+            tube.lineTo(bottom - 6, 148);
+            tube.arcTo(QRectF(bottom - 6, 142, 12, 12), 180, 180);
+            tube.lineTo(top + 5, 36);
+            tube.closeSubpath();
+            p.setBrush(QColor(40, 55, 85));
+            p.drawPath(tube);
+            p.setPen(QPen(QColor(170, 190, 220), 1));
+            p.drawLine(QPointF(top - 1, 38), QPointF(bottom - 2, 146));
+            p.setPen(QPen(kLine, 1.2));
+        }
+        p.setPen(QPen(kLine, 1.5));
+        p.drawLine(QPointF(44, 150), QPointF(196, 150));
+    }
+    p.end();
+    return image;
+}
+
 bool Save(const QImage& image, const QString& path)
 {
     if (!image.save(path, "BMP")) {
@@ -267,8 +464,8 @@ bool Save(const QImage& image, const QString& path)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: SchemePictures <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: SchemePictures <scheme folder> [<component folder>]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -280,6 +477,18 @@ int main(int argc, char* argv[])
     for (const SchemePicture& s : kSchemes) {
         ok = Save(DrawElevation(s), out.filePath(s.key + u"-大样图.bmp"_s)) && ok;
         ok = Save(DrawView(s), out.filePath(s.key + u"-示意图.bmp"_s)) && ok;
+    }
+    if (argc == 3) {
+        const QDir parts(QString::fromLocal8Bit(argv[2]));
+        if (!parts.exists() && !QDir().mkpath(parts.path())) {
+            std::fprintf(stderr, "cannot create %s\n", argv[2]);
+            return 1;
+        }
+        ok = Save(DrawPipe(), parts.filePath(u"Construct_Pipe.bmp"_s)) && ok;
+        ok = Save(DrawPump(), parts.filePath(u"Construct_Pump.bmp"_s)) && ok;
+        ok = Save(DrawTank(), parts.filePath(u"水箱.bmp"_s)) && ok;
+        ok = Save(DrawCollectorPart(Collector::FlatPlate), parts.filePath(u"集热器_平板.bmp"_s)) && ok;
+        ok = Save(DrawCollectorPart(Collector::Tube), parts.filePath(u"集热器_真空管.bmp"_s)) && ok;
     }
     return ok ? 0 : 1;
 }
