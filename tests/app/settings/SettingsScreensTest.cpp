@@ -2,7 +2,15 @@
 #include "support/DialogDriver.h"
 #include "support/ProjectFixture.h"
 
+#include "model/SolarConstructAssistHeat.h"
+#include "model/SolarConstructWaterPipe.h"
+#include "model/SolarConstructWaterPump.h"
+#include "model/SolarConstructWaterTank.h"
+#include "settings/ComponentTypeDialogs.h"
+#include "settings/DialogSelConstructSetting.h"
 #include "settings/DialogSetUsingWaterParam.h"
+#include "settings/DialogSystemChoice.h"
+#include "settings/DialogSystemControlSetting.h"
 #include "settings/DialogSetWaterStage.h"
 #include "settings/DialogTemperatureTapWater.h"
 #include "settings/DialogTimeSet.h"
@@ -53,6 +61,27 @@ private slots:
             ThreeStages();
             return new CDialogTimeSet;
         });
+        QTest::newRow("control") << u"system-control.png"_s
+                                 << std::function<QDialog*()>([] { return new CDialogSystemControlSetting; });
+        QTest::newRow("chooser") << u"chooser.png"_s
+                                 << std::function<QDialog*()>([] { return new CDialogSelConstructSetting(0); });
+        QTest::newRow("pipe length") << u"pipe-length.png"_s << std::function<QDialog*()>([] {
+            return new CDialogPipeLengthSetting(System()->FindContructWaterPipe().front());
+        });
+        QTest::newRow("heater power") << u"heater-power.png"_s << std::function<QDialog*()>([] {
+            return new CDialogAssistHeatPowerSetting(System()->FindContructAssistHeat().front());
+        });
+        QTest::newRow("system choice") << u"system-choice.png"_s
+                                       << std::function<QDialog*()>([] { return new CDialogSystemChoice; });
+        QTest::newRow("pipe type") << u"pipe-type.png"_s << std::function<QDialog*()>([] {
+            return new CDialogWaterPipeSetting(System()->FindContructWaterPipe().front());
+        });
+        QTest::newRow("pump type") << u"pump-type.png"_s << std::function<QDialog*()>([] {
+            return new CDialogWaterPumpSetting(System()->FindContructWaterPump().front());
+        });
+        QTest::newRow("tank type") << u"tank-type.png"_s << std::function<QDialog*()>([] {
+            return new CDialogWaterTankSetting(System()->FindContructWaterTank().front());
+        });
     }
 
     void dialogsLookRight()
@@ -68,6 +97,8 @@ private slots:
     }
 
 private:
+    static CSolarSystem* System() { return GetSolarApplication()->GetSolarSystem(); }
+
     // A demand of three stages, the middle one with two household types.
     static void ThreeStages()
     {
