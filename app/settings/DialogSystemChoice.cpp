@@ -4,6 +4,7 @@
 #include "design/SolarSystemControl.h"
 #include "model/SolarApplication.h"
 #include "platform/PathUtil.h"
+#include "wizard/DialogSchemeSearch.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -45,12 +46,6 @@ const SystemPicture kPictures[] = {
 constexpr QSize kPictureSize(560, 320);
 
 } // namespace
-
-QString SchemeSystemName(const CSolarSchemeContext& scheme)
-{
-    const CSolarSystemControl::SystemParam* block = scheme.SystemControl.GetParam();
-    return block ? block->strName : QString();
-}
 
 std::list<CSolarSchemeContext> UniqueSystemSchemes(const std::list<CSolarSchemeContext>& schemes)
 {

@@ -8,10 +8,6 @@
 class QComboBox;
 class QLabel;
 
-// The system name of a scheme: the name in its control's set-point block;
-// empty when the control holds none.
-QString SchemeSystemName(const CSolarSchemeContext& scheme);
-
 // One scheme per system name, the first of each in the given order;
 // schemes without a system name are left out.
 std::list<CSolarSchemeContext> UniqueSystemSchemes(const std::list<CSolarSchemeContext>& schemes);

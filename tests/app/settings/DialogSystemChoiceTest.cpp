@@ -6,6 +6,7 @@
 #include "design/SolarSystemControl.h"
 #include "model/SolarApplication.h"
 #include "settings/DialogSystemChoice.h"
+#include "wizard/DialogSchemeSearch.h"
 
 #include <QComboBox>
 #include <QLabel>
