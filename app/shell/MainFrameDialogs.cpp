@@ -14,7 +14,9 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarParam.h"
+#include "settings/DialogParamSetBase.h"
 #include "shell/ShellPrompts.h"
+#include "wizard/WizardNavigation.h"
 
 #include <QDialog>
 
@@ -26,8 +28,6 @@ namespace {
 
 // Screens whose functions below are still empty.
 const QStringList kScreensNotBuilt = {
-    u"ShowWizardParamPage"_s,
-    u"CDialogParamSetBase"_s,
     u"CDialogTemperatureTapWater"_s,
     u"CDialogSetUsingWaterParam"_s,
     u"CDialogTimeSet"_s,
@@ -96,12 +96,15 @@ int CMainFrame::_AskScreen(FrameScreenRequest request, FrameScreenRequest* answe
 // "向导设计" and the welcome page: the wizard's first page.
 void CMainFrame::ShowWizardParamPage()
 {
-    _AskScreen(Request(u"ShowWizardParamPage"_s));
+    _NoteScreen(Request(u"ShowWizardParamPage"_s));
+    ::ShowWizardParamPage();
 }
 
 void CMainFrame::OpenDialogParamSetBase()
 {
-    _AskScreen(Request(u"CDialogParamSetBase"_s));
+    _NoteScreen(Request(u"CDialogParamSetBase"_s));
+    CDialogParamSetBase dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogTemperatureTapWater(int mode)

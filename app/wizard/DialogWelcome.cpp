@@ -3,7 +3,6 @@
 #include "model/SolarApplication.h"
 #include "simulation/SolarSimulationCal.h"
 #include "platform/PathUtil.h"
-#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "views/TesmoraView.h"
 #include "wizard/WizardNavigation.h"
@@ -89,7 +88,8 @@ void CDialogWelcome::OnDirectDesign()
 
 void CDialogWelcome::OnReadProject()
 {
+    // Out of date even when no file was chosen.
     if (CMainFrame* frame = GetMainFrame())
-        frame->ExecuteCommand(CommandId::OpenProject);
+        frame->OpenProject();
     GetSolarApplication()->GetSimulationCal()->Dirty();
 }

@@ -106,6 +106,8 @@ private slots:
                 m_prompts->AnswerSaveFile(QString());
             } else if (id == CommandId::HelpFormula || id == CommandId::HelpContact) {
                 m_prompts->AnswerUrl(true);
+            } else if (id == CommandId::ParamBase) {
+                m_prompts->RejectDialog();
             }
 
             m_frame->ClearScreenRequests();
