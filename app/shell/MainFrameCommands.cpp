@@ -9,6 +9,7 @@
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "settings/DialogWorkPath.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/ShellPrompts.h"
@@ -44,7 +45,10 @@ void CMainFrame::_RegisterMenuCommands()
     SetCommandHandler(CommandId::OpenProject, [this] { OnOpenProject(); });
     SetCommandHandler(CommandId::SaveProject, [this] { this->SaveProject(); });
     SetCommandHandler(WizardDesign, [this] { _OnWizardDesign(); });
-    // WorkPath: the work folder dialog, registered where it is built.
+    SetCommandHandler(WorkPath, [this] {
+        CDialogWorkPath dialog(this);
+        dialog.DoModal();
+    });
 
     // "视图"
     SetCommandHandler(ViewSystem, [this] { SelectMainViewTab(0); });
