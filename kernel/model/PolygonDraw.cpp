@@ -1,5 +1,6 @@
 #include "model/PolygonDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/ZorlGlDevice.h"
@@ -227,12 +228,18 @@ void ExtrudePolygonShadowVolume(const SVector& extrusion, const std::list<SPoint
         gl->End();
     }
 
-    const bool capped = normal.docProduct(capTest) > kFacing;
-    if (capped != away)
-        return;
-    if (capped) {
-        GlFilledOutline(ZGL::POLYGON, face);
-    } else {
-        GlFilledOutline(ZGL::POLYGON, std::vector<SPoint>(face.rbegin(), face.rend()));
-    }
+    // No cap at the face: the face is drawn opaque, so no ray enters the
+    // volume through it, and a cap there, facing into the volume, would
+    // count against every other volume that shades the face.
+    (void)capTest;
+
+    // The swept end closes the volume, facing out of it, so that wherever
+    // it is seen (not hidden under the ground) it casts no false shade.
+    std::vector<SPoint> end;
+    end.reserve(count);
+    for (const SPoint& corner : face)
+        end.push_back(corner + extrusion);
+    if (!away)
+        std::reverse(end.begin(), end.end());
+    GlFilledOutline(ZGL::POLYGON, end);
 }

@@ -24,8 +24,10 @@ KELVARN_API bool IsConvexOutline(const std::vector<SPoint>& corners);
 // triangles; fewer than three give none.
 KELVARN_API std::vector<std::array<int, 3>> TriangulateOutline(const std::vector<SPoint>& corners);
 
-// Draws the sides of the volume that the corners' face sweeps along the
-// extrusion vector, and its cap where the cap test vector asks for one.
+// Draws the volume that the corners' face sweeps along the extrusion
+// vector: its sides and its swept end, facing out of the volume. The face
+// itself is left open (it is drawn opaque); the cap test vector is kept
+// for callers and changes nothing.
 KELVARN_API void ExtrudePolygonShadowVolume(const SVector& extrusion,
                                             const std::list<SPoint>& corners,
                                             const SVector& capTest);

@@ -207,7 +207,8 @@ TEST(ModelDraw, WallFigureAndShadowVolume)
                    Points({SPoint(0, 0, 0), SPoint(10000, 0, 0), SPoint(10000, 0, 3000),
                            SPoint(0, 0, 3000), SPoint(0, 0, 0)}));
 
-    // Sun in the south: the south wall faces it and gets a reversed cap.
+    // Sun in the south: the south wall faces it; its volume's sides come
+    // reversed and its swept end faces north and down.
     gl.clear();
     f.wall->RenderShadowVolume(SVector(0, 1000, -1000), SVector());
     const std::vector<GlPrimitive> volume = gl.primitives();
@@ -217,8 +218,8 @@ TEST(ModelDraw, WallFigureAndShadowVolume)
     ExpectVertices(volume[0], Points({SPoint(10000, 0, 0), SPoint(0, 0, 0), SPoint(0, 1000, -1000),
                                       SPoint(10000, 1000, -1000)}));
     EXPECT_EQ(volume[4].mode, ZGL::POLYGON);
-    ExpectVertices(volume[4], Points({SPoint(0, 0, 3000), SPoint(10000, 0, 3000),
-                                      SPoint(10000, 0, 0), SPoint(0, 0, 0)}));
+    ExpectVertices(volume[4], Points({SPoint(0, 1000, 2000), SPoint(10000, 1000, 2000),
+                                      SPoint(10000, 1000, -1000), SPoint(0, 1000, -1000)}));
 }
 
 struct RoofCase
@@ -308,14 +309,13 @@ struct ExtrudeCase
     SVector extrusion;
     SVector capTest;
     bool reversedSides;
-    int cap; // 0 none, 1 in order, -1 reversed
 };
 
 class Extrude : public testing::TestWithParam<ExtrudeCase>
 {
 };
 
-TEST_P(Extrude, SidesFaceOutAndTheCapFollowsBothTests)
+TEST_P(Extrude, SidesAndSweptEndFaceOutAndTheFaceStaysOpen)
 {
     // A horizontal square at z = 3000, counter-clockwise seen from above.
     const ExtrudeCase& c = GetParam();
@@ -326,7 +326,7 @@ TEST_P(Extrude, SidesFaceOutAndTheCapFollowsBothTests)
                                c.capTest);
     ExpectBalanced(gl);
     const std::vector<GlPrimitive> blocks = gl.primitives();
-    ASSERT_EQ(blocks.size(), c.cap == 0 ? 4u : 5u);
+    ASSERT_EQ(blocks.size(), 5u);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const SPoint& a = square[i];
@@ -343,22 +343,26 @@ TEST_P(Extrude, SidesFaceOutAndTheCapFollowsBothTests)
         const SVector fromAxis(mid.x - 500, mid.y - 500, 0);
         EXPECT_GT(n.docProduct(fromAxis), 0.0);
     }
-    if (c.cap == 1)
-        ExpectVertices(blocks[4], square);
-    if (c.cap == -1)
-        ExpectVertices(blocks[4], std::vector<SPoint>(square.rbegin(), square.rend()));
+
+    // The swept end closes the volume and faces along the extrusion; no
+    // block lies in the face's own plane.
+    const GlPrimitive& end = blocks.back();
+    EXPECT_EQ(end.mode, ZGL::POLYGON);
+    ASSERT_EQ(end.vertices.size(), 4u);
+    for (const SPoint& v : end.vertices)
+        EXPECT_NEAR(v.z, 3000 + c.extrusion.z, 0.01);
+    EXPECT_GT(GetNewellNormal(end.vertices).docProduct(c.extrusion), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Extrude,
     testing::Values(
-        // Sun overhead: the square faces the light; with a zero test vector
-        // it is capped with its corners reversed.
-        ExtrudeCase{"SunOverheadZeroTest", SVector(0, 0, -70000), SVector(), true, -1},
-        // Light from below: the square is turned away and gets no cap.
-        ExtrudeCase{"TurnedAwayZeroTest", SVector(0, 0, 70000), SVector(), false, 0},
-        ExtrudeCase{"TurnedAwayTestAgrees", SVector(0, 0, 70000), SVector(0, 0, 1), false, 1},
-        ExtrudeCase{"FacingTestDisagrees", SVector(0, 0, -70000), SVector(0, 0, 1), true, 0}),
+        // Sun overhead: the square faces the light, its sides come reversed.
+        ExtrudeCase{"SunOverhead", SVector(0, 0, -70000), SVector(), true},
+        ExtrudeCase{"SunOverheadWithTestVector", SVector(0, 0, -70000), SVector(0, 0, 1), true},
+        // Light from below: the square is turned away.
+        ExtrudeCase{"TurnedAway", SVector(0, 0, 70000), SVector(), false},
+        ExtrudeCase{"TurnedAwayWithTestVector", SVector(0, 0, 70000), SVector(0, 0, 1), false}),
     [](const testing::TestParamInfo<ExtrudeCase>& info) { return std::string(info.param.name); });
 
 TEST(ModelDraw, ExtrusionNeedsThreeCorners)
@@ -378,14 +382,15 @@ TEST(ModelDraw, FacingIsDecidedByTheWholeOutlineNotItsFirstCorners)
     const SVector normal = GetNewellNormal({lShape.begin(), lShape.end()});
     EXPECT_NEAR(normal.z, 2 * 300.0, 1e-9);
 
-    // Light from below: turned away, sides in order, no cap.
+    // Light from below: turned away, sides in order.
     GlRecorder gl;
     ExtrudePolygonShadowVolume(SVector(0, 0, 100), lShape, SVector());
     std::vector<GlPrimitive> blocks = gl.primitives();
-    ASSERT_EQ(blocks.size(), 7u);
+    ASSERT_EQ(blocks.size(), 8u);
     EXPECT_TRUE(blocks[0].vertices[0] == SPoint(0, 0, 0));
 
-    // Sun overhead: the reversed cap of the L comes as triangles inside it.
+    // Sun overhead: sides reversed, and the swept end of the L comes as
+    // triangles inside it, facing down.
     gl.clear();
     ExtrudePolygonShadowVolume(SVector(0, 0, -100), lShape, SVector());
     blocks = gl.primitives();
@@ -397,7 +402,8 @@ TEST(ModelDraw, FacingIsDecidedByTheWholeOutlineNotItsFirstCorners)
     double area = 0.0;
     for (std::size_t t = 0; t < cap.vertices.size(); t += 3) {
         const SVector n = GetNewellNormal({cap.vertices[t], cap.vertices[t + 1], cap.vertices[t + 2]});
-        EXPECT_LE(n.z, 1e-9) << "every triangle wound like the reversed cap";
+        EXPECT_LE(n.z, 1e-9) << "every triangle faces along the extrusion";
+        EXPECT_NEAR(cap.vertices[t].z, -100, 1e-6);
         area -= n.z / 2;
         // No triangle reaches into the missing quarter (10..20, 10..20).
         const double cx = (cap.vertices[t].x + cap.vertices[t + 1].x + cap.vertices[t + 2].x) / 3;
@@ -568,7 +574,7 @@ TEST(ModelDraw, CollectorFaceFigureAndVolume)
 
     gl.clear();
     collector.RenderShadowVolume(SVector(0, 1000, -1000), SVector());
-    EXPECT_EQ(gl.primitives().size(), 5u); // facing the sun: reversed cap
+    EXPECT_EQ(gl.primitives().size(), 5u); // four sides and the swept end
 }
 
 TEST(ModelDraw, FiguresOfTheDesignBuildingInLineModeAndBlack)
