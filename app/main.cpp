@@ -1,9 +1,12 @@
 #include "shell/TesmoraApp.h"
+#include "views/SolarViewBuilding.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The building view's context: desktop OpenGL with a stencil buffer.
+    RequestBuildingViewSurfaceFormat();
     QApplication application(argc, argv);
     SetupApplicationDefaults();
 
