@@ -71,7 +71,7 @@ QString UseProgramFolder(bool withDatabase, bool withTemplates)
     const QString folder = ProcessTempDir().path() + u"/program-%1/"_s.arg(++counter);
     QDir().mkpath(folder);
     const QString shipped = ShippedProgramFolder();
-    for (const QString& entry : {u"DataBase"_s, u"System"_s, u"images"_s, u"BuildModel"_s}) {
+    for (const QString& entry : {u"DataBase"_s, u"System"_s, u"images"_s, u"BuildModel"_s, u"RES"_s}) {
         if (entry == u"DataBase"_s && !withDatabase)
             continue;
         if (entry == u"System"_s && !withTemplates)

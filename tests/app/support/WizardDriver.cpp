@@ -2,6 +2,8 @@
 
 #include "support/AppTestHarness.h"
 
+#include "database/SolarDataAdoCity.h"
+#include "model/SolarApplication.h"
 #include "platform/PathUtil.h"
 
 #include <QAbstractItemView>
@@ -79,6 +81,28 @@ void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& t
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList ComboEntries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+std::pair<QString, QString> ProvinceWithSecondCity()
+{
+    CSolarDataAdoCity* database = GetSolarApplication()->GetAdoCity();
+    std::list<QString> provinces;
+    database->GetAllProvinces(provinces);
+    for (const QString& province : provinces) {
+        std::list<QString> cities;
+        database->GetAllCitys(province, cities);
+        if (cities.size() >= 2)
+            return {province, *std::next(cities.begin())};
+    }
+    return {};
 }
 
 QPushButton* FindButton(QWidget* parent, const QString& text)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 class QAbstractItemView;
 class QComboBox;
@@ -25,6 +28,13 @@ bool ChooseComboText(QComboBox* combo, const QString& text);
 // Opens the editor of the cell (row, column) with F2, types text (ASCII)
 // over its content and commits with Enter.
 void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& text);
+
+// The texts of combo's entries in order.
+QStringList ComboEntries(const QComboBox* combo);
+
+// The first province of the design database, in its order, with two cities
+// or more, and its second city; empty texts when there is none.
+std::pair<QString, QString> ProvinceWithSecondCity();
 
 // The first button below parent whose text is text, or null.
 QPushButton* FindButton(QWidget* parent, const QString& text);

@@ -41,14 +41,6 @@ std::list<CSolarUsingWaterEquitmentInfo> AllGroups()
     return groups;
 }
 
-QStringList Entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 QStringList Names(const std::list<CSolarUsingWaterEquitmentInfo>& groups)
 {
     QStringList names;
@@ -84,7 +76,7 @@ private slots:
             auto& quota = static_cast<CDlgSchemeIIWaterUseAdd&>(dialog);
             QCOMPARE(quota.windowTitle(), u"用水定额"_s);
             QCOMPARE(quota.GetBuildUseEdit()->text(), u"宾馆"_s);
-            QCOMPARE(Entries(quota.GetNameCombo()), Names(groups));
+            QCOMPARE(AppTest::ComboEntries(quota.GetNameCombo()), Names(groups));
             const CSolarUsingWaterEquitmentInfo& first = groups.front();
             QCOMPARE(quota.GetQuotaLowEdit()->text(), QString::number(first.QuotaLow));
             QCOMPARE(quota.GetQuotaHighEdit()->text(), QString::number(first.QuotaHigh));
@@ -99,7 +91,7 @@ private slots:
             quota.GetShowAllCheck()->setFocus();
             QTest::keyClick(quota.GetShowAllCheck(), Qt::Key_Space);
             const auto all = AllGroups();
-            QCOMPARE(Entries(quota.GetNameCombo()), Names(all));
+            QCOMPARE(AppTest::ComboEntries(quota.GetNameCombo()), Names(all));
             QCOMPARE(quota.GetNameCombo()->currentIndex(), 0);
             QCOMPARE(quota.GetQuotaLowEdit()->text(), QString::number(all.front().QuotaLow));
             QCOMPARE(quota.GetQuotaLowUnit()->text(), u"L/"_s + all.front().Unit);

@@ -42,21 +42,6 @@ void ResetKernel()
     Kernel()->GetSimulationCal()->Dirty();
 }
 
-// The first province of the database, in its order, with at least two
-// cities, and its second city.
-std::pair<QString, QString> ProvinceWithSecondCity()
-{
-    std::list<QString> provinces;
-    Kernel()->GetAdoCity()->GetAllProvinces(provinces);
-    for (const QString& province : provinces) {
-        std::list<QString> cities;
-        Kernel()->GetAdoCity()->GetAllCitys(province, cities);
-        if (cities.size() >= 2)
-            return {province, *std::next(cities.begin())};
-    }
-    return {};
-}
-
 std::list<CSolarSchemeContext> Library()
 {
     std::list<CSolarSchemeContext> schemes;
@@ -120,7 +105,7 @@ private slots:
     // From the welcome page through location, scheme and hot-water use.
     void walkThroughTheFirstThreePages()
     {
-        const auto [province, city] = ProvinceWithSecondCity();
+        const auto [province, city] = AppTest::ProvinceWithSecondCity();
         QVERIFY(!city.isEmpty());
         const auto [buildUse, scheme] = OtherBuildUseWithScheme();
         QVERIFY(!buildUse.isEmpty());
