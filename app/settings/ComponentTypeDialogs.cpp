@@ -11,14 +11,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QSize kPictureSize(240, 180);
 
 using Pipe = ConstructTypeWaterPipe;
 using Pump = ConstructTypeWaterPump;
@@ -71,10 +68,7 @@ CComponentTypeDialog::CComponentTypeDialog(const QString& title, QWidget* parent
     m_combo = new QComboBox(this);
     m_combo->setMinimumContentsLength(24);
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_picture = new QLabel(this);
-    m_picture->setFrameShape(QFrame::StyledPanel);
-    m_picture->setFixedSize(kPictureSize);
-    m_picture->setScaledContents(true);
+    m_picture = MakePictureFrame();
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             OnTypeSelected(index);
@@ -83,20 +77,8 @@ CComponentTypeDialog::CComponentTypeDialog(const QString& title, QWidget* parent
 
 void CComponentTypeDialog::LayOut(QWidget* form, const QString& picture, const QList<QWidget*>& tabChain)
 {
-    // A missing picture leaves the frame empty.
-    const QPixmap pixmap(JoinPath(GetPathProgram(), picture));
-    if (!pixmap.isNull())
-        m_picture->setPixmap(pixmap);
-    auto* content = new QWidget(this);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(form, 1);
-    row->addWidget(m_picture, 0, Qt::AlignTop);
-    LayOutWithButtons(content);
-    QList<QWidget*> chain{m_combo};
-    chain << tabChain << GetOkButton() << GetCancelButton();
-    SetTabChain(chain);
-    m_combo->setFocus();
+    ShowPicture(m_picture, picture);
+    LayOutWithPicture(form, m_picture, QList<QWidget*>{m_combo} << tabChain);
 }
 
 template <class T, class C>

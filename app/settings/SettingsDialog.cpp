@@ -1,11 +1,14 @@
 #include "settings/SettingsDialog.h"
 
 #include "model/SolarApplication.h"
+#include "platform/PathUtil.h"
 #include "simulation/SolarSimulationCal.h"
 #include "shell/ShellPrompts.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,6 +59,38 @@ void CSettingsDialog::SetTabChain(const QList<QWidget*>& widgets)
 {
     for (int i = 0; i + 1 < widgets.size(); ++i)
         setTabOrder(widgets[i], widgets[i + 1]);
+}
+
+QLabel* CSettingsDialog::MakePictureFrame()
+{
+    auto* frame = new QLabel(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedSize(240, 180);
+    frame->setScaledContents(true);
+    return frame;
+}
+
+void CSettingsDialog::ShowPicture(QLabel* frame, const QString& file)
+{
+    const QPixmap picture(JoinPath(GetPathProgram(), file));
+    if (picture.isNull())
+        frame->clear();
+    else
+        frame->setPixmap(picture);
+}
+
+void CSettingsDialog::LayOutWithPicture(QWidget* form, QLabel* picture, QList<QWidget*> chain)
+{
+    auto* content = new QWidget(this);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(form, 1);
+    row->addWidget(picture, 0, Qt::AlignTop);
+    LayOutWithButtons(content);
+    chain << m_ok << m_cancel;
+    SetTabChain(chain);
+    if (!chain.isEmpty())
+        chain.front()->setFocus();
 }
 
 void MarkSimulationDirty()

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 class QDialogButtonBox;
+class QLabel;
 class QPushButton;
 
 // Base of the parameter and component dialogs: runs modally through the
@@ -30,6 +31,14 @@ protected:
     void LayOutWithButtons(QWidget* content, const QList<QPushButton*>& extra = {});
     // Tab order through widgets in turn.
     static void SetTabChain(const QList<QWidget*>& widgets);
+    // A frame of the size of the component pictures, which it stretches.
+    QLabel* MakePictureFrame();
+    // Shows a picture file of the program folder; a missing file leaves the
+    // frame empty.
+    static void ShowPicture(QLabel* frame, const QString& file);
+    // The form on the left, the picture on the right, the buttons below;
+    // the tab order runs through chain, OK and Cancel.
+    void LayOutWithPicture(QWidget* form, QLabel* picture, QList<QWidget*> chain);
     virtual void OnOK() { accept(); }
 
 private:

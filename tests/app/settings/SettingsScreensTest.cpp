@@ -6,7 +6,10 @@
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "settings/CollectorArrays.h"
 #include "settings/ComponentTypeDialogs.h"
+#include "settings/DialogChildCollectorInput.h"
+#include "settings/DialogCollectorSetting.h"
 #include "settings/DialogSelConstructSetting.h"
 #include "settings/DialogSetUsingWaterParam.h"
 #include "settings/DialogSystemChoice.h"
@@ -79,6 +82,17 @@ private slots:
         QTest::newRow("pump type") << u"pump-type.png"_s << std::function<QDialog*()>([] {
             return new CDialogWaterPumpSetting(System()->FindContructWaterPump().front());
         });
+        QTest::newRow("collectors") << u"collector-setting.png"_s << std::function<QDialog*()>([] {
+            ThreeArrays();
+            return new CDialogCollectorSetting;
+        });
+        QTest::newRow("collector type") << u"collector-type.png"_s << std::function<QDialog*()>([] {
+            return new CDialogChildCollectorInput(ConstructTypeCollect());
+        });
+        QTest::newRow("array position") << u"array-position.png"_s << std::function<QDialog*()>([] {
+            return new CDialogChildCollectorPositionSetting(GetSolarApplication()->GetModel()->GetDesignBuild(),
+                                                            nullptr);
+        });
         QTest::newRow("tank type") << u"tank-type.png"_s << std::function<QDialog*()>([] {
             return new CDialogWaterTankSetting(System()->FindContructWaterTank().front());
         });
@@ -98,6 +112,23 @@ private slots:
 
 private:
     static CSolarSystem* System() { return GetSolarApplication()->GetSolarSystem(); }
+
+    // Three arrays on the roof, one of them turned to the west of south.
+    static void ThreeArrays()
+    {
+        std::list<CollectorArrayRow> rows;
+        const struct { int rows, columns; double x, azimuth; } arrays[] = {{3, 4, 5000, 0}, {2, 2, 9000, 0.3}, {1, 6, 3000, 0}};
+        for (const auto& a : arrays) {
+            CollectorArrayRow& row = rows.emplace_back();
+            row.array = NewCollectArray();
+            row.array.ArrayRow = a.rows;
+            row.array.ArrayColumn = a.columns;
+            row.array.Azimuth = a.azimuth;
+            GenerateCollectorGrid(GetSolarApplication()->GetModel()->GetDesignBuild(), a.rows, a.columns, a.x,
+                                  3000, 0, 0, row.array.CollectSPoints, row.array.ArrayCenter);
+        }
+        WriteArraysToBuilding(rows);
+    }
 
     // A demand of three stages, the middle one with two household types.
     static void ThreeStages()

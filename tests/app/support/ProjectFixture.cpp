@@ -29,6 +29,9 @@ void UseDefaultProject(bool withDatabase)
     kernel->GetSolarSystem()->ClearAll();
     kernel->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
     kernel->GetModel()->ClearShelterBuilds();
+    // The default building adds to what the building holds.
+    kernel->GetModel()->GetDesignBuild()->Clear();
+    kernel->GetModel()->GetDesignBuild()->m_CollectArrays.clear();
     LoadDefaultSolarModel();
     LoadSystemFormXMLFile(
         JoinPath(folder, kernel->GetSchemeControl()->GetSchemeContext()->SystemXMLFile));
