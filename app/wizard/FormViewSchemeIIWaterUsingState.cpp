@@ -113,17 +113,6 @@ public:
     }
 };
 
-QTableWidgetItem* Cell(const QString& text, bool editable)
-{
-    auto* item = new QTableWidgetItem(text);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable)
-        flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 } // namespace
 
 QStringList PageWaterLawNames()
@@ -231,12 +220,12 @@ void CFormViewSchemeIIWaterUsingState::_AddRow(const CSolarUsingWaterEquitmentIn
     m_bFilling = true;
     const int row = m_grid->rowCount();
     m_grid->insertRow(row);
-    m_grid->setItem(row, ColumnName, Cell(group.Name, true));
-    m_grid->setItem(row, ColumnQuota, Cell(QString(), true));
-    m_grid->setItem(row, ColumnTemperature, Cell(QString(), false));
-    m_grid->setItem(row, ColumnDoors, Cell(QString(), true));
-    m_grid->setItem(row, ColumnPeople, Cell(QString(), true));
-    m_grid->setItem(row, ColumnHours, Cell(hours, true));
+    m_grid->setItem(row, ColumnName, MakeWizardCell(group.Name, true));
+    m_grid->setItem(row, ColumnQuota, MakeWizardCell(QString(), true));
+    m_grid->setItem(row, ColumnTemperature, MakeWizardCell(QString(), false));
+    m_grid->setItem(row, ColumnDoors, MakeWizardCell(QString(), true));
+    m_grid->setItem(row, ColumnPeople, MakeWizardCell(QString(), true));
+    m_grid->setItem(row, ColumnHours, MakeWizardCell(hours, true));
     _SetNumber(row, ColumnQuota, group.QuotaLow);
     _SetNumber(row, ColumnTemperature, group.TempUse);
     _SetNumber(row, ColumnDoors, group.DoorCount);

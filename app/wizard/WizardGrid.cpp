@@ -21,3 +21,27 @@ void SetupWizardGrid(QTableWidget* grid, const QStringList& captions)
     grid->setStyleSheet(u"QTableView { gridline-color: %1; }"_s.arg(QColor(200, 200, 255).name()));
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
+
+QTableWidgetItem* MakeWizardCell(const QString& text, bool editable)
+{
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+int SingleSelectedRow(const QTableWidget* grid)
+{
+    const QList<QTableWidgetItem*> selected = grid->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    const int row = selected.front()->row();
+    for (const QTableWidgetItem* item : selected) {
+        if (item->row() != row)
+            return -1;
+    }
+    return row;
+}

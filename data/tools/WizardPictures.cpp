@@ -6,6 +6,10 @@
 //                                          welcome page buttons
 //   <data>/images/icon/CaptionBar.ico, <data>/images/CaptionBar.ico,
 //   <data>/RES/CaptionBar.ico              caption bars of the pages
+//   <data>/images/scheme/集热面积公式.bmp    formula of the collector area
+//                                          estimate
+//   <resources>/pictures/row-spacing.png   shading geometry of the row
+//                                          spacing dialog
 // The zone maps are schematic: an invented outline cut into four bands,
 // not the outline of any real map.
 //
@@ -460,6 +464,115 @@ void DrawCaptionIcon(QPainter& p)
     DrawSun(p, QPointF(16, 16), 8);
 }
 
+
+// --- design dialogs -------------------------------------------------------
+
+// The collector area formula of a direct system (GB 50364-2005) with the
+// meaning of its symbols, as the area estimate dialog uses it.
+QImage DrawAreaFormula()
+{
+    const int w = 440, h = 224;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+
+    QFont formula(u"DejaVu Serif"_s);
+    formula.setPixelSize(19);
+    formula.setItalic(true);
+    p.setFont(formula);
+    p.drawText(QRect(12, 16, 64, 50), Qt::AlignVCenter | Qt::AlignLeft, u"Ac ="_s);
+    p.drawText(QRect(76, 14, 350, 24), Qt::AlignCenter, u"f · c · ρ · Qw · (tend − ti)"_s);
+    p.drawText(QRect(76, 45, 350, 24), Qt::AlignCenter, u"1000 · JT · ηcd · (1 − ηL)"_s);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(86, 41.5), QPointF(416, 41.5));
+
+    p.setPen(Qt::black);
+    p.setFont(ChineseFont(14));
+    const char16_t* lines[] = {
+        u"Ac：集热器采光面积(㎡)；Qw：日平均热水用量(L)",
+        u"f：设计太阳能保证率；c：水的比热容(J/(kg·°C))",
+        u"ρ：水的密度(kg/m³)；tend：热水温度(°C)",
+        u"ti：冷水温度(°C)；JT：集热器采光面上的日平均",
+        u"辐照量(J/㎡)；ηcd：平均集热效率；ηL：管路损失率",
+    };
+    int y = 86;
+    for (const char16_t* line : lines) {
+        p.drawText(QRect(12, y, w - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(line));
+        y += 26;
+    }
+    p.setPen(QColor(160, 170, 200));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    return image;
+}
+
+// Two rows of tilted collectors in section with the sun's ray over the
+// upper edge of the front row: its height H, its length L, the sun's
+// altitude h and the spacing D at which the shadow just reaches the back
+// row.
+QImage DrawRowSpacing()
+{
+    const int w = 300, h = 170;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const double ground = 140;
+    const double tilt = 40.0 * 3.14159265358979 / 180.0;
+    const double length = 70;
+    const double altitude = 28.0 * 3.14159265358979 / 180.0;
+    const QPointF frontFoot(30, ground);
+    const QPointF frontTop(frontFoot.x() + length * std::cos(tilt), ground - length * std::sin(tilt));
+    const double height = ground - frontTop.y();
+    const double shadow = height / std::tan(altitude);
+    const QPointF backFoot(frontTop.x() + shadow, ground);
+    const QPointF backTop(backFoot.x() + length * std::cos(tilt), ground - length * std::sin(tilt));
+
+    // Ground and the two rows.
+    p.setPen(QPen(QColor(110, 90, 60), 2));
+    p.drawLine(QPointF(8, ground), QPointF(w - 8, ground));
+    p.setPen(QPen(QColor(20, 60, 150), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(frontFoot, frontTop);
+    p.drawLine(backFoot, backTop);
+    p.setPen(QPen(QColor(80, 80, 80), 1.5));
+    p.drawLine(frontTop, QPointF(frontTop.x(), ground));
+    p.drawLine(backTop, QPointF(backTop.x(), ground));
+
+    // The ray over the front row's upper edge.
+    QPen ray(QColor(230, 150, 20), 1.5, Qt::DashLine);
+    p.setPen(ray);
+    const QPointF sunSide(frontTop.x() - 60 * std::cos(altitude), frontTop.y() - 60 * std::sin(altitude));
+    p.drawLine(sunSide, backFoot);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 190, 40));
+    p.drawEllipse(sunSide, 9, 9);
+
+    // Dimensions.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    const double dimY = ground + 14;
+    p.drawLine(QPointF(frontFoot.x(), dimY), QPointF(backFoot.x(), dimY));
+    p.drawLine(QPointF(frontFoot.x(), dimY - 4), QPointF(frontFoot.x(), dimY + 4));
+    p.drawLine(QPointF(backFoot.x(), dimY - 4), QPointF(backFoot.x(), dimY + 4));
+    p.drawArc(QRectF(backFoot.x() - 26, ground - 26, 52, 52), 180 * 16, -int(28 * 16));
+
+    QFont label(u"DejaVu Serif"_s);
+    label.setPixelSize(14);
+    label.setItalic(true);
+    p.setFont(label);
+    p.drawText(QPointF((frontFoot.x() + backFoot.x()) / 2 - 5, dimY + 14), u"D"_s);
+    p.drawText(QPointF(frontTop.x() + 4, (frontTop.y() + ground) / 2 + 5), u"H"_s);
+    p.drawText(QPointF((frontFoot.x() + frontTop.x()) / 2 - 16, (frontFoot.y() + frontTop.y()) / 2 - 2), u"L"_s);
+    p.drawText(QPointF(backFoot.x() - 40, ground - 6), u"h"_s);
+    p.setPen(QColor(160, 170, 200));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -492,5 +605,7 @@ int main(int argc, char* argv[])
     };
     for (const auto& icon : icons)
         ok = Save(DrawIcon(32, icon.draw), data.filePath(QString::fromUtf16(icon.path)), "ICO") && ok;
+    ok = Save(DrawAreaFormula(), data.filePath(u"images/scheme/集热面积公式.bmp"_s), "BMP") && ok;
+    ok = Save(DrawRowSpacing(), resources.filePath(u"pictures/row-spacing.png"_s), "PNG") && ok;
     return ok ? 0 : 1;
 }
