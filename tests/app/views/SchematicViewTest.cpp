@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -350,6 +351,17 @@ private slots:
         QCOMPARE(text, pipe->GetTooltip());
         QVERIFY(rect.contains(PointOn(pipe)));
         QVERIFY(!CSolarViewSystem::TipAt(kBlank, title, text, rect));
+
+        // Hovering shows it after a short wait.
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QTest::mouseMove(m_view, PointOn(pipe));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(u"集热管1"_s));
+        QVERIFY(QToolTip::text().contains(u"长度"_s));
+        QTest::mouseMove(m_view, kBlank);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // Always 700 x 450, whatever the window's size; no encoder, no file.
