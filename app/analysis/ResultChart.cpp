@@ -134,6 +134,7 @@ QAbstractAxis* MakeXAxis(QChart& chart, const ResultChart& description, const Ex
     if (high <= low)
         high = low + 1.0;
     if (description.argument == ResultChartArgument::YearHours) {
+        low -= 1.0;
         auto* axis = new QCategoryAxis;
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setTitleText(look.title);
@@ -155,8 +156,10 @@ QAbstractAxis* MakeXAxis(QChart& chart, const ResultChart& description, const Ex
         QObject::connect(&chart, &QChart::plotAreaChanged, axis, relabel);
         return axis;
     }
+    // Room at both ends for the first and the last value label.
+    const double pad = description.tickEveryArgument ? 0.5 : 0.0;
     auto* axis = new QValueAxis;
-    axis->setRange(low, high);
+    axis->setRange(low - pad, high + pad);
     axis->setLabelFormat(u"%g"_s);
     axis->setTitleText(look.title);
     axis->setVisible(look.visible);
@@ -313,7 +316,11 @@ std::optional<std::pair<double, double>> ResultChartSpan(const ResultChart& desc
     }
     if (extent.Empty())
         return std::nullopt;
-    return std::make_pair(extent.low, extent.high);
+    const double pad = description.tickEveryArgument ? 0.5 : 0.0;
+    // An hour of the year is drawn at its end: the span starts with the
+    // first hour's beginning.
+    const double start = description.argument == ResultChartArgument::YearHours ? 1.0 : 0.0;
+    return std::make_pair(extent.low - pad - start, extent.high + pad);
 }
 
 void ApplyResultChart(QChart& chart, const ResultChart& description)
@@ -330,7 +337,8 @@ void ApplyResultChart(QChart& chart, const ResultChart& description)
     chart.legend()->setAlignment(Qt::AlignBottom);
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setBackgroundRoundness(0);
-    chart.setMargins(QMargins(6, 6, 6, 6));
+    // Room at the right for the last day label.
+    chart.setMargins(QMargins(6, 6, description.kind == ResultChartKind::Lines ? 24 : 6, 6));
     SetFootnote(chart, description.footnote);
 
     Extent arguments;

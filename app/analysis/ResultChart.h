@@ -104,8 +104,9 @@ void ApplyResultChart(QChart& chart, const ResultChart& description);
 // The chart drawn into a picture of size pixels (white background).
 QImage RenderResultChart(const ResultChart& description, const QSize& size);
 
-// The whole X span of a line chart's points (first and last argument),
-// nothing for a chart without points.
+// The whole X span of a line chart's points (first and last argument,
+// half a step more at each end with tickEveryArgument), nothing for a
+// chart without points.
 std::optional<std::pair<double, double>> ResultChartSpan(const ResultChart& description);
 
 // A chart on screen: the chart over a horizontal scroll bar (shown for

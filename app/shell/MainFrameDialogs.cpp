@@ -9,6 +9,8 @@
 
 #include "shell/MainFrame.h"
 
+#include "analysis/DialogDynamicAnalyse.h"
+
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
@@ -45,7 +47,6 @@ const QStringList kScreensNotBuilt = {
     u"CDialogModelReadXMLFile"_s,
     u"CDialogModelReadDxfFile"_s,
     u"CDialogModelDynamicWatch"_s,
-    u"CDialogDynamicAnalyse"_s,
     u"CDialogCostAnalysis"_s,
     u"CDialogEconomicAnalysisResult"_s,
     u"CDialogAnalyseCollector"_s,
@@ -205,6 +206,8 @@ void CMainFrame::ShowDialogModelDynamicWatch()
 void CMainFrame::OpenDialogDynamicAnalyse()
 {
     _AskScreen(Request(u"CDialogDynamicAnalyse"_s));
+    CDialogDynamicAnalyse dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogCostAnalysis()

@@ -55,7 +55,7 @@ ResultChart MonthLines(int firstHour, int endHour)
     series.labelsVisible = false;
     for (int h = firstHour; h < endHour; ++h)
         series.points.emplace_back(h, 20.0 + (h % 24));
-    chart.viewX = std::make_pair(double(firstHour), double(firstHour + 72));
+    chart.viewX = std::make_pair(double(firstHour - 1), double(firstHour - 1 + 72));
     return chart;
 }
 
@@ -139,8 +139,8 @@ private slots:
         view.Draw(MonthLines(745, 1417));
         auto shown = view.GetViewX();
         QVERIFY(shown);
-        QCOMPARE(shown->first, 745.0);
-        QCOMPARE(shown->second, 817.0);
+        QCOMPARE(shown->first, 744.0);
+        QCOMPARE(shown->second, 816.0);
         QVERIFY(view.GetScrollBar()->isVisible());
         auto* x = qobject_cast<QCategoryAxis*>(view.GetChart()->axes(Qt::Horizontal).value(0));
         QVERIFY(x);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(view.GetViewX()->first, 1000.0);
         // Scrolling never leaves the span.
         view.ZoomX(700.0, 710.0);
-        QCOMPARE(view.GetViewX()->first, 745.0);
+        QCOMPARE(view.GetViewX()->first, 744.0);
 
         // The right button's only entry.
         QChartView* canvas = view.findChild<QChartView*>();
@@ -171,7 +171,7 @@ private slots:
         QTest::mouseClick(canvas->viewport(), Qt::RightButton, {}, QPoint(400, 200));
         QCOMPARE(entries, QStringList({u"还原"_s}));
         shown = view.GetViewX();
-        QCOMPARE(shown->first, 745.0);
+        QCOMPARE(shown->first, 744.0);
         QCOMPARE(shown->second, 1416.0);
         QVERIFY(!view.GetScrollBar()->isVisible());
     }

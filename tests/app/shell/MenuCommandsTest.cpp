@@ -1,5 +1,6 @@
 #include "support/AppTestHarness.h"
 
+#include "analysis/SimulateRunner.h"
 #include "database/SolarDataAdoCity.h"
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
@@ -108,6 +109,12 @@ private slots:
                 m_prompts->AnswerUrl(true);
             } else if (id == CommandId::ParamBase) {
                 m_prompts->RejectDialog();
+            } else if (id == CommandId::DynamicAnalyse) {
+                // Closed once its run is over.
+                m_prompts->AnswerDialog([](QDialog& dialog) {
+                    GetSimulationRunner().WaitForIdle();
+                    dialog.reject();
+                });
             }
 
             m_frame->ClearScreenRequests();

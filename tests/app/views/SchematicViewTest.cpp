@@ -1,5 +1,7 @@
 #include "support/AppTestHarness.h"
 
+#include "analysis/SimulateRunner.h"
+
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
 #include "model/SolarConstructUsrDemand.h"
@@ -279,6 +281,14 @@ private slots:
         QFETCH(QString, at);
         QFETCH(QString, screen);
         CSolarConstruct* construct = at.isEmpty() ? nullptr : Named(at);
+        // A screen that is built opens; it is closed once a run it starts
+        // is over.
+        if (CMainFrame::IsScreenBuilt(screen)) {
+            m_prompts->AnswerDialog([](QDialog& dialog) {
+                GetSimulationRunner().WaitForIdle();
+                dialog.reject();
+            });
+        }
         m_view->RunContextCommand(command, construct ? PointOn(construct) : kBlank);
         QCOMPARE(m_frame->GetScreenRequests().size(), size_t(1));
         QCOMPARE(m_frame->GetScreenRequests().front().screen, screen);
