@@ -366,6 +366,8 @@ private slots:
         m_frame->resize(1000, 700);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        // No button held from a test before (a double click leaves one).
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, kBlank);
         QTest::mouseMove(m_view, PointOn(pipe));
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(u"集热管1"_s));
