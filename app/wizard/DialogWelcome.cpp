@@ -69,6 +69,13 @@ void CDialogWelcome::paintEvent(QPaintEvent* /*event*/)
     painter.drawImage(rect(), m_background);
 }
 
+void CDialogWelcome::showEvent(QShowEvent* event)
+{
+    // Enter starts the wizard; Tab moves to the other buttons.
+    m_buttonGuide->setFocus();
+    QWidget::showEvent(event);
+}
+
 void CDialogWelcome::OnDesignGuide()
 {
     ShowWizardParamPage();

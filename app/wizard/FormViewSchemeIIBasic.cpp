@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -100,6 +101,20 @@ QPushButton* CFormViewSchemeIIBasic::MakePageButton(const QString& text, const Q
     // Enter presses the button that has the focus.
     button->setAutoDefault(true);
     button->setMinimumSize(90, 36);
+    return button;
+}
+
+QPushButton* CFormViewSchemeIIBasic::MakePrevButton()
+{
+    QPushButton* button = MakePageButton(u"上一步"_s, u"PrevButton"_s);
+    button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    return button;
+}
+
+QPushButton* CFormViewSchemeIIBasic::MakeNextButton()
+{
+    QPushButton* button = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     return button;
 }
 

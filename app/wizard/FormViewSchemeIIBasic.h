@@ -42,6 +42,9 @@ protected:
     bool CreateCaptionBar();
     // A button of the bottom row.
     QPushButton* MakePageButton(const QString& text, const QString& objectName);
+    // "上一步" (also Alt+B) and "下一步" (also Alt+N).
+    QPushButton* MakePrevButton();
+    QPushButton* MakeNextButton();
     // Lays the page out: the caption bar across the top, body filling the
     // page, and the bottom row with the exit button at the left and buttons
     // at the right in the given order. Makes the exit button unless the

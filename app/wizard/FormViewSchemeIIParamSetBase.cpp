@@ -80,7 +80,7 @@ void CFormViewSchemeIIParamSetBase::OnInitialUpdate()
     body->addWidget(climate, 1);
 
     QPushButton* detail = MakePageButton(u"详细参数"_s, u"DetailButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* next = MakeNextButton();
     SetPageLayout(body, {detail, next});
 
     connect(m_comboProvince, &QComboBox::activated, this, [this] { OnSelchangeProvince(); });

@@ -6,7 +6,10 @@
 #include "platform/Format.h"
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
+#include "widgets/OwnerDefineReportRecordItemCheck.h"
 #include "widgets/ProportionalColumns.h"
+#include "widgets/RecordItemBitmap.h"
+#include "widgets/XTPReportPaintManagerSchemeList.h"
 #include "wizard/DialogSchemeSearch.h"
 #include "wizard/FormViewSchemeIIWaterUsingState.h"
 #include "wizard/WizardGrid.h"
@@ -16,13 +19,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
-
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -33,38 +33,10 @@ enum Column { ColumnCheck, ColumnName, ColumnPicture, ColumnBuildUse, ColumnSola
 constexpr int kRowHeight = 120;
 // The diagram keeps its own proportions (700 x 400) in the row's height.
 constexpr int kPictureWidth = (kRowHeight - 4) * 7 / 4 + 4;
-constexpr int kPathRole = Qt::UserRole + 1;
 
-// Draws the picture file of its cell stretched into the cell, two pixels
-// in from each side; a file that cannot be read leaves the cell empty and
-// is tried again at the next drawing.
-class PictureCellDelegate : public QStyledItemDelegate
+CXTPReportRecordItemText* TextItem(const QString& text)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QString path = index.data(kPathRole).toString();
-        auto it = m_pictures.find(path);
-        if (it == m_pictures.end() || it->second.isNull()) {
-            QImage picture(path);
-            if (picture.isNull())
-                return;
-            it = m_pictures.insert_or_assign(path, picture).first;
-        }
-        painter->drawImage(option.rect.adjusted(2, 2, -2, -2), it->second);
-    }
-
-private:
-    mutable std::map<QString, QImage> m_pictures;
-};
-
-QTableWidgetItem* TextItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto* item = new CXTPReportRecordItemText(text);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
 }
@@ -88,8 +60,10 @@ CFormViewSchemeIISelect::CFormViewSchemeIISelect()
 void CFormViewSchemeIISelect::OnInitialUpdate()
 {
     auto* group = new QGroupBox(u"选择方案"_s, this);
-    m_grid = new QTableWidget(group);
+    m_grid = new QTableView(group);
     m_grid->setObjectName(u"SchemeGrid"_s);
+    m_model = new QStandardItemModel(0, 6, m_grid);
+    m_grid->setModel(m_model);
     if (!CreateCaptionBar())
         return;
     auto* groupLayout = new QVBoxLayout(group);
@@ -102,8 +76,8 @@ void CFormViewSchemeIISelect::OnInitialUpdate()
     m_comboFilter->addItem(u"显示所有方案"_s);
     m_comboFilter->setCurrentIndex(0);
     QPushButton* search = MakePageButton(u"方案搜索"_s, u"SearchButton"_s);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
 
     auto* body = new QVBoxLayout;
     body->addWidget(group);
@@ -120,23 +94,23 @@ void CFormViewSchemeIISelect::OnInitialUpdate()
 
 void CFormViewSchemeIISelect::_SetupGrid()
 {
+    (new CXTPReportPaintManagerSchemeList(kRowHeight))->Attach(m_grid);
     SetupWizardGrid(m_grid, {u"选择"_s, u"方案名称"_s, u"系统原理示意图"_s, u"建筑用途"_s,
                              u"目标太阳能保证率(%)"_s, u"适用建筑面积(㎡)"_s});
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_grid->setWordWrap(true);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setItemDelegateForColumn(ColumnPicture, new PictureCellDelegate(m_grid));
     m_grid->setColumnWidth(ColumnPicture, kPictureWidth);
-    new CProportionalColumns(m_grid, {8, 50, 0, 50, 50, 50});
+    // The tick column keeps the width its caption needs.
+    m_grid->setColumnWidth(ColumnCheck, m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(u"选择"_s) + 20);
+    new CProportionalColumns(m_grid, {0, 50, 0, 50, 50, 50});
     m_grid->installEventFilter(this);
 
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_bChecking && item->column() == ColumnCheck)
             CheckOnlyRow(item->row());
     });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { CheckOnlyRow(row); });
+    connect(m_grid, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { CheckOnlyRow(index.row()); });
 
     m_listShown.clear();
     if (!GetSolarApplication()->GetAdoCity()->GetSolarSchemeList(m_listShown))
@@ -177,46 +151,38 @@ void CFormViewSchemeIISelect::ResetSchemeFilter()
 void CFormViewSchemeIISelect::FillSchemeReport()
 {
     m_bChecking = true;
-    m_grid->setRowCount(0);
+    m_model->removeRows(0, m_model->rowCount());
     m_records.clear();
     const QString folder = GetPathProgram();
     for (const CSolarSchemeContext& scheme : m_listShown) {
-        const int row = m_grid->rowCount();
-        m_grid->insertRow(row);
         m_records.push_back(CXTPReportRecordScheme{scheme});
-
-        auto* check = new QTableWidgetItem;
-        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        check->setCheckState(Qt::Unchecked);
-        m_grid->setItem(row, ColumnCheck, check);
-        m_grid->setItem(row, ColumnName, TextItem(scheme.Name + u'\n' + SchemeSystemName(scheme)));
-        auto* picture = TextItem(QString());
-        picture->setData(kPathRole, JoinPath(folder, scheme.SystemPicture));
+        auto* picture = new CRecordItemBitmap(JoinPath(folder, scheme.SystemPicture));
         picture->setToolTip(SchemeSystemName(scheme));
-        m_grid->setItem(row, ColumnPicture, picture);
-        m_grid->setItem(row, ColumnBuildUse, TextItem(scheme.BuildUse));
-        m_grid->setItem(row, ColumnSolarFraction, TextItem(Format("%.0f", scheme.TargetSolarFraction)));
-        m_grid->setItem(row, ColumnArea, TextItem(scheme.BuildArea));
+        m_model->appendRow({new COwnerDefineReportRecordItemCheck,
+                            TextItem(scheme.Name + u'\n' + SchemeSystemName(scheme)), picture,
+                            TextItem(scheme.BuildUse), TextItem(Format("%.0f", scheme.TargetSolarFraction)),
+                            TextItem(scheme.BuildArea)});
     }
-    if (m_grid->rowCount() > 0)
-        m_grid->item(0, ColumnCheck)->setCheckState(Qt::Checked);
+    if (m_model->rowCount() > 0)
+        m_model->item(0, ColumnCheck)->setCheckState(Qt::Checked);
+    m_grid->resizeRowsToContents();
     m_bChecking = false;
 }
 
 void CFormViewSchemeIISelect::CheckOnlyRow(int index)
 {
-    if (index < 0 || index >= m_grid->rowCount())
+    if (index < 0 || index >= m_model->rowCount())
         return;
     m_bChecking = true;
-    for (int row = 0; row < m_grid->rowCount(); ++row)
-        m_grid->item(row, ColumnCheck)->setCheckState(row == index ? Qt::Checked : Qt::Unchecked);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->item(row, ColumnCheck)->setCheckState(row == index ? Qt::Checked : Qt::Unchecked);
     m_bChecking = false;
 }
 
 int CFormViewSchemeIISelect::GetCheckedRow() const
 {
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        if (m_grid->item(row, ColumnCheck)->checkState() == Qt::Checked)
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->item(row, ColumnCheck)->checkState() == Qt::Checked)
             return row;
     }
     return -1;
@@ -274,7 +240,7 @@ bool CFormViewSchemeIISelect::eventFilter(QObject* watched, QEvent* event)
     // Space ticks the current row wherever the cursor stands in it.
     if (watched == m_grid && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        CheckOnlyRow(m_grid->currentRow());
+        CheckOnlyRow(m_grid->currentIndex().row());
         return true;
     }
     return CFormViewSchemeIIBasic::eventFilter(watched, event);

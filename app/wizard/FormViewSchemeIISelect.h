@@ -7,7 +7,10 @@
 #include <vector>
 
 class QComboBox;
-class QTableWidget;
+class QModelIndex;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
 
 // One row of the scheme grid with its own copy of the scheme.
 struct CXTPReportRecordScheme
@@ -46,7 +49,8 @@ public:
     void OnPrev();
     void OnNext();
 
-    QTableWidget* GetSchemeGrid() const { return m_grid; }
+    QTableView* GetSchemeGrid() const { return m_grid; }
+    QStandardItemModel* GetSchemeModel() const { return m_model; }
     QComboBox* GetFilterCombo() const { return m_comboFilter; }
     const std::list<CSolarSchemeContext>& GetShownSchemes() const { return m_listShown; }
     // The index of the first ticked row, or -1.
@@ -58,7 +62,8 @@ protected:
 private:
     void _SetupGrid();
 
-    QTableWidget* m_grid = nullptr;
+    QTableView* m_grid = nullptr;
+    QStandardItemModel* m_model = nullptr;
     QComboBox* m_comboFilter = nullptr;
     std::list<CSolarSchemeContext> m_listShown;
     std::list<CSolarSchemeContext> m_listCached;

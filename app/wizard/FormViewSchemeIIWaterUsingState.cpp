@@ -157,8 +157,8 @@ void CFormViewSchemeIIWaterUsingState::OnInitialUpdate()
 
     QPushButton* add = MakePageButton(u"添加"_s, u"AddButton"_s);
     QPushButton* remove = MakePageButton(u"删除"_s, u"DeleteButton"_s);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
     auto* body = new QVBoxLayout;
     body->addWidget(group);
     SetPageLayout(body, {add, remove, prev, next});
@@ -176,6 +176,7 @@ void CFormViewSchemeIIWaterUsingState::OnInitialUpdate()
 
 void CFormViewSchemeIIWaterUsingState::_SetupGrid()
 {
+    m_grid->setColumnCount(6);
     SetupWizardGrid(m_grid, {u"用水定额说明"_s, u"用水定额（L/人/次）"_s, u"用水温度"_s, u"功能区数"_s,
                              u"功能区平均人数"_s, u"用水时间(小时)"_s});
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -2,14 +2,19 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
-void SetupWizardGrid(QTableWidget* grid, const QStringList& captions)
+void SetupWizardGrid(QTableView* grid, const QStringList& captions)
 {
-    grid->setColumnCount(int(captions.size()));
-    grid->setHorizontalHeaderLabels(captions);
+    QAbstractItemModel* model = grid->model();
+    if (model->columnCount() < captions.size())
+        model->insertColumns(model->columnCount(), int(captions.size()) - model->columnCount());
+    for (int column = 0; column < captions.size(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, captions[column]);
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionsMovable(false);
     header->setSectionsClickable(false);

@@ -25,6 +25,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -51,11 +55,11 @@ void Click(QWidget* page, const QString& text)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QStringList GridColumn(QTableWidget* grid, int column)
+QStringList GridColumn(const QAbstractItemModel* model, int column)
 {
     QStringList texts;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        texts << grid->item(row, column)->text();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
     return texts;
 }
 
@@ -171,7 +175,7 @@ private slots:
         Click(page1, u"下一步"_s);
         auto* page2 = Current<CFormViewSchemeIISelect>();
         QVERIFY(page2);
-        QCOMPARE(GridColumn(page2->GetSchemeGrid(), 3), QStringList{u"宾馆"_s});
+        QCOMPARE(GridColumn(page2->GetSchemeModel(), 3), QStringList{u"宾馆"_s});
 
         // Page 2 back to page 1: the stored city and building use.
         Click(page2, u"上一步"_s);
@@ -212,7 +216,7 @@ private slots:
         QVERIFY(AppTest::ChooseComboText(page1->GetBuildUseCombo(), u"医院"_s));
         Click(page1, u"下一步"_s);
         QCOMPARE(page2->GetFilterCombo()->currentIndex(), 0);
-        QCOMPARE(GridColumn(page2->GetSchemeGrid(), 3), QStringList{u"医院"_s});
+        QCOMPARE(GridColumn(page2->GetSchemeModel(), 3), QStringList{u"医院"_s});
     }
 
     // Ticking: one row stays ticked; double click and Space tick a row.
@@ -222,30 +226,37 @@ private slots:
         Click(EnterWizard(), u"下一步"_s);
         auto* page2 = Current<CFormViewSchemeIISelect>();
         QVERIFY(AppTest::ChooseComboText(page2->GetFilterCombo(), u"显示所有方案"_s));
-        QTableWidget* grid = page2->GetSchemeGrid();
-        QVERIFY(grid->rowCount() >= 3);
+        QTableView* grid = page2->GetSchemeGrid();
+        const QStandardItemModel* model = page2->GetSchemeModel();
+        QVERIFY(model->rowCount() >= 3);
         QCOMPARE(page2->GetCheckedRow(), 0);
 
-        const auto box = [grid](int row) { return grid->visualItemRect(grid->item(row, 0)).center(); };
+        const auto box = [&](int row) {
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            option.rect = grid->visualRect(model->index(row, 0));
+            option.features = QStyleOptionViewItem::HasCheckIndicator;
+            return grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
+        };
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box(1));
         QCOMPARE(page2->GetCheckedRow(), 1);
-        QCOMPARE(grid->item(0, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(model->item(0, 0)->checkState(), Qt::Unchecked);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box(1));
         QCOMPARE(page2->GetCheckedRow(), 1);
-        grid->scrollToItem(grid->item(2, 3));
-        const QPoint cell = grid->visualItemRect(grid->item(2, 3)).center();
+        grid->scrollTo(model->index(2, 3));
+        const QPoint cell = grid->visualRect(model->index(2, 3)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(page2->GetCheckedRow(), 1);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(page2->GetCheckedRow(), 2);
-        grid->setCurrentCell(0, 4);
+        grid->setCurrentIndex(model->index(0, 4));
         QTest::keyClick(grid, Qt::Key_Space);
         QCOMPARE(page2->GetCheckedRow(), 0);
 
         // Back to the building use's schemes: again the first row ticked.
         QVERIFY(AppTest::ChooseComboText(page2->GetFilterCombo(), u"当前建筑用途方案"_s));
         QCOMPARE(page2->GetCheckedRow(), 0);
-        QCOMPARE(GridColumn(grid, 3), QStringList{Control()->GetSchemeContext()->BuildUse});
+        QCOMPARE(GridColumn(model, 3), QStringList{Control()->GetSchemeContext()->BuildUse});
     }
 
     // Another scheme than the one applied asks before it replaces the
@@ -291,7 +302,7 @@ private slots:
         Click(page1, u"下一步"_s);
         QCOMPARE(m_prompts->texts().last(), u"方案库内没有与此建筑用途相匹配的\n方案，是否显示所有方案?"_s);
         auto* page2 = Current<CFormViewSchemeIISelect>();
-        QCOMPARE(page2->GetSchemeGrid()->rowCount(), 0);
+        QCOMPARE(page2->GetSchemeModel()->rowCount(), 0);
         Click(page2, u"下一步"_s);
         QVERIFY(Current<CFormViewSchemeIIWaterUsingState>());
         QCOMPARE(Control()->GetSchemeContext()->Name, before);
@@ -302,7 +313,7 @@ private slots:
         // The building use has no schemes again: Yes shows all of them.
         AppTest::ChooseComboText(page2->GetFilterCombo(), u"当前建筑用途方案"_s);
         QCOMPARE(page2->GetFilterCombo()->currentIndex(), 1);
-        QVERIFY(page2->GetSchemeGrid()->rowCount() > 0);
+        QVERIFY(page2->GetSchemeModel()->rowCount() > 0);
     }
 
     // A city without a climate record is refused and nothing is written.
@@ -399,7 +410,7 @@ private slots:
         QCOMPARE(grid->item(1, 0)->text(), grid->item(2, 0)->text());
         grid->setCurrentCell(2, 0);
         Click(page3, u"删除"_s);
-        QCOMPARE(GridColumn(grid, 1).mid(1), QStringList{u"30"_s});
+        QCOMPARE(GridColumn(grid->model(), 1).mid(1), QStringList{u"30"_s});
         QCOMPARE(page3->GetGroups().back().QuotaLow, 30.0);
 
         // The scheme's group goes too: the remaining group has no people.
@@ -442,10 +453,32 @@ private slots:
         QVERIFY(AppTest::ChooseComboText(editor, u"上午高峰"_s));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(GridColumn(grid, 5), (QStringList{u"上午高峰"_s, u"上午高峰"_s}));
+        QCOMPARE(GridColumn(grid->model(), 5), (QStringList{u"上午高峰"_s, u"上午高峰"_s}));
         std::array<double, 24> law{};
         GetWaterLaw(u"上午高峰"_s, law.data());
         QVERIFY(Control()->HourPercent == law);
+    }
+
+    // The keyboard alone: Enter on the welcome page, Alt+N and Alt+B between
+    // the pages, Escape for the exit question.
+    void keyboardDrivesThePages()
+    {
+        Start();
+        QVERIFY(AppTest::ShowActive(m_frame));
+        auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
+        QPushButton* guide = start->GetWelcome()->GetDesignGuideButton();
+        QTRY_VERIFY(guide->hasFocus());
+        QTest::keyClick(guide, Qt::Key_Return);
+        auto* page1 = Current<CFormViewSchemeIIParamSetBase>();
+        QVERIFY(page1);
+        // A shortcut presses its button a moment later.
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(Current<CFormViewSchemeIISelect>());
+        QTest::keyClick(m_frame, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(Current<CFormViewSchemeIIParamSetBase>(), page1);
+        m_prompts->AnswerMessage(MessageResult::No);
+        QTest::keyClick(page1, Qt::Key_Escape);
+        QCOMPARE(m_frame->GetCurrentView(), page1);
     }
 
     // "直接设计" leaves for the main view with the menu bar and the panes.

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -149,7 +151,7 @@ private slots:
         auto* page2 = CurrentPage<CFormViewSchemeIISelect>(m_frame);
         QVERIFY(page2);
         QVERIFY(AppTest::ChooseComboText(page2->GetFilterCombo(), u"显示所有方案"_s));
-        QCOMPARE(page2->GetSchemeGrid()->rowCount(), int(Library().size()));
+        QCOMPARE(page2->GetSchemeModel()->rowCount(), int(Library().size()));
         m_prompts->AnswerDialog([&](QDialog& dialog) {
             auto& search = static_cast<CDialogSchemeSearch&>(dialog);
             QVERIFY(AppTest::ChooseComboText(search.GetBuildUseCombo(), buildUse));
@@ -160,12 +162,12 @@ private slots:
             QTest::mouseClick(AppTest::FindButton(&search, u"确定"_s), Qt::LeftButton);
         });
         QTest::mouseClick(AppTest::FindButton(page2, u"方案搜索"_s), Qt::LeftButton);
-        QTableWidget* schemes = page2->GetSchemeGrid();
+        const QStandardItemModel* schemes = page2->GetSchemeModel();
         QCOMPARE(schemes->rowCount(), 1);
         QVERIFY(schemes->item(0, 1)->text().startsWith(scheme.Name));
-        // Clicking the ticked box leaves it ticked.
-        const QRect box = schemes->visualItemRect(schemes->item(0, 0));
-        QTest::mouseClick(schemes->viewport(), Qt::LeftButton, {}, box.center());
+        // Ticking the ticked row leaves it ticked.
+        page2->GetSchemeGrid()->setCurrentIndex(schemes->index(0, 3));
+        QTest::keyClick(page2->GetSchemeGrid(), Qt::Key_Space);
         QCOMPARE(page2->GetCheckedRow(), 0);
         QTest::mouseClick(AppTest::FindButton(page2, u"下一步"_s), Qt::LeftButton);
 
