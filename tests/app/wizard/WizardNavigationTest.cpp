@@ -351,6 +351,8 @@ private slots:
         Click(page1, u"详细参数"_s);
         QCOMPARE(m_prompts->texts().last(), u"城市“%1”没有气象数据，请选择其他城市"_s.arg(city));
         QVERIFY(*Kernel()->GetParam() == before);
+        // Cancelled, the dialog still leaves the page showing the project's place.
+        QCOMPARE(page1->GetCityCombo()->currentText(), before.Weather.City);
     }
 
     // A city without transparencies is still taken, with a message.
