@@ -7,7 +7,9 @@
 #include "wizard/DialogWelcome.h"
 #include "wizard/FormViewScheme.h"
 #include "wizard/FormViewSchemeIIParamSetBase.h"
+#include "widgets/XTPCaption.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
@@ -88,6 +90,35 @@ private slots:
             const QPoint centre = guide.united(read).center();
             QVERIFY(std::abs(centre.x() - welcome->width() / 2) <= 2);
             QVERIFY(std::abs(centre.y() - welcome->height() / 2) <= 2);
+        }
+    }
+
+    // At any size the caption spans the page, the buttons keep to the
+    // bottom corners and the footer band starts at seven eighths.
+    void pageKeepsItsFrameWhenResized()
+    {
+        m_frame->resize(1000, 700);
+        auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
+        QTest::mouseClick(start->GetWelcome()->GetDesignGuideButton(), Qt::LeftButton);
+        auto* page = qobject_cast<CFormViewSchemeIIParamSetBase*>(m_frame->GetCurrentView());
+        QVERIFY(page);
+        for (const QSize& size : {QSize(1000, 700), QSize(1240, 860), QSize(900, 640)}) {
+            m_frame->resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(page->GetCaptionBar()->geometry().left(), 0);
+            QCOMPARE(page->GetCaptionBar()->width(), page->width());
+            const QRect next = AppTest::FindButton(page, u"下一步"_s)->geometry();
+            const QRect exit = page->GetExitButton()->geometry();
+            QVERIFY(page->width() - next.right() < 40);
+            QVERIFY(page->height() - next.bottom() < 40);
+            QVERIFY(exit.left() < 40);
+            QCOMPARE(exit.bottom(), next.bottom());
+
+            const QImage shot = page->grab().toImage();
+            const int band = page->height() * 7 / 8;
+            const int x = page->width() / 2;
+            QCOMPARE(QColor(shot.pixel(x, band - 1)), QColor(Qt::white));
+            QVERIFY(QColor(shot.pixel(x, band + 20)) != QColor(Qt::white));
         }
     }
 
