@@ -16,8 +16,12 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarParam.h"
+#include "settings/DialogModelDynamicWatch.h"
+#include "settings/DialogModelReadDxfFile.h"
+#include "settings/DialogModelReadXMLFile.h"
 #include "settings/DialogParamSetBase.h"
 #include "shell/ShellPrompts.h"
+#include "views/SolarViewBuilding.h"
 #include "wizard/WizardNavigation.h"
 
 #include <QDialog>
@@ -44,15 +48,11 @@ const QStringList kScreensNotBuilt = {
     u"CDialogSystemControlSetting"_s,
     u"CDialogSystemControlSettingOther"_s,
     u"CDialogSystemChoice"_s,
-    u"CDialogModelReadXMLFile"_s,
-    u"CDialogModelReadDxfFile"_s,
-    u"CDialogModelDynamicWatch"_s,
     u"CDialogCostAnalysis"_s,
     u"CDialogEconomicAnalysisResult"_s,
     u"CDialogAnalyseCollector"_s,
     u"OnReport"_s,
     u"OnReportPreview"_s,
-    u"CSolarViewBuilding"_s,
     u"UpdateCollectorAreaFromArrays"_s,
 };
 
@@ -184,23 +184,41 @@ int CMainFrame::OpenDialogSystemChoice(CSolarSchemeContext& chosen)
     return _AskScreen(request);
 }
 
-// "读取gbXML文件".
+// "读取gbXML文件". Every file read repaints the building view at once, as
+// the dialog stays open for the next.
 int CMainFrame::OpenDialogModelReadXMLFile()
 {
-    return _AskScreen(Request(u"CDialogModelReadXMLFile"_s));
+    _NoteScreen(Request(u"CDialogModelReadXMLFile"_s));
+    CDialogModelReadXMLFile dialog(this);
+    connect(&dialog, &CDialogModelReadXMLFile::ModelChanged, this, [this] {
+        if (auto* view = qobject_cast<CSolarViewBuilding*>(GetBuildingView()))
+            view->Repaint();
+    });
+    return DoModal(dialog);
 }
 
 // The DXF outline import (command 32812).
 int CMainFrame::OpenDialogModelReadDxfFile()
 {
-    return _AskScreen(Request(u"CDialogModelReadDxfFile"_s));
+    _NoteScreen(Request(u"CDialogModelReadDxfFile"_s));
+    CDialogModelReadDxfFile dialog(this);
+    return DoModal(dialog);
 }
 
 // "动态观察": the modeless sun view dialog, kept with
 // SetDialogModelDynamicWatch.
 void CMainFrame::ShowDialogModelDynamicWatch()
 {
-    _AskScreen(Request(u"CDialogModelDynamicWatch"_s));
+    _NoteScreen(Request(u"CDialogModelDynamicWatch"_s));
+    if (!GetDialogModelDynamicWatch()) {
+        SetDialogModelDynamicWatch(new CDialogModelDynamicWatch(this, [this] {
+            return qobject_cast<CSolarViewBuilding*>(GetBuildingView());
+        }));
+    }
+    QDialog* dialog = GetDialogModelDynamicWatch();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void CMainFrame::OpenDialogDynamicAnalyse()
@@ -243,7 +261,9 @@ void CMainFrame::OnReportPreview()
 // frame has already shown the building tab.
 void CMainFrame::SetBuildingViewType(int viewType)
 {
-    _AskScreen(Request(u"CSolarViewBuilding"_s, viewType));
+    _NoteScreen(Request(u"CSolarViewBuilding"_s, viewType));
+    if (auto* view = qobject_cast<CSolarViewBuilding*>(GetBuildingView()))
+        view->SetViewType(viewType);
 }
 
 // Part of "选择系统", after the task panel is rebuilt.

@@ -12,7 +12,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLVersionFunctionsFactory>
+#include <QOpenGLWidget>
 #include <QTimerEvent>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -169,13 +171,38 @@ bool FitCameraToModel(ZorlGlCamera& camera, const SExtent& extent, SExtent& last
     return true;
 }
 
-CSolarViewBuilding::CSolarViewBuilding(QWidget* parent)
-    : QOpenGLWidget(parent)
+// The OpenGL surface of the building view; the view does the drawing.
+class BuildingGlWidget : public QOpenGLWidget
 {
-    setFormat(BuildingViewSurfaceFormat());
+public:
+    explicit BuildingGlWidget(CSolarViewBuilding* view)
+        : QOpenGLWidget(view), m_view(view)
+    {
+        setFormat(BuildingViewSurfaceFormat());
+        // No alpha: the picture is opaque where the shadows blend into it
+        // and where the background is cleared, not mixed into the window.
+        setTextureFormat(GL_RGB8);
+        // Mouse and wheel go to the view.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void initializeGL() override { m_view->_InitializeGL(context()); }
+    void resizeGL(int width, int height) override
+    {
+        m_view->_ResizeGL(width, height, devicePixelRatioF());
+    }
+    void paintGL() override { m_view->_PaintGL(); }
+
+private:
+    CSolarViewBuilding* m_view;
+};
+
+CSolarViewBuilding::CSolarViewBuilding()
+{
+    setObjectName(u"SolarViewBuilding"_s);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(200, 150);
     m_Camera.init();
     m_pDraw = std::make_unique<ZorlGlViewDraw>(&m_Camera);
     m_Camera.setViewType(ZorlGlCamera::ViewSouthEast);
@@ -187,11 +214,33 @@ CSolarViewBuilding::~CSolarViewBuilding()
     m_pDraw->GLRelease();
 }
 
+bool CSolarViewBuilding::OnCreate()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (CanCreateBuildingViewContext()) {
+        m_pGlWidget = new BuildingGlWidget(this);
+        layout->addWidget(m_pGlWidget);
+    } else {
+        m_pNotice = new QLabel(u"无法创建OpenGL绘图环境，不能显示建筑示意图"_s, this);
+        m_pNotice->setAlignment(Qt::AlignCenter);
+        m_pNotice->setWordWrap(true);
+        layout->addWidget(m_pNotice);
+    }
+    return true;
+}
+
+void CSolarViewBuilding::Repaint()
+{
+    if (m_pGlWidget)
+        m_pGlWidget->update();
+}
+
 void CSolarViewBuilding::SetSunLight(double altitude, double azimuth)
 {
     const SVector v = SunLightPosition(altitude, azimuth);
     m_pDraw->SetLightPos(v.x, v.y, v.z);
-    update();
+    Repaint();
 }
 
 void CSolarViewBuilding::SetSunTime(const SolarTime& time)
@@ -229,7 +278,7 @@ bool CSolarViewBuilding::StepSunAnimation()
 void CSolarViewBuilding::SetViewType(int type)
 {
     m_Camera.setViewType(type);
-    update();
+    Repaint();
 }
 
 bool CSolarViewBuilding::FitCameraToModel()
@@ -238,23 +287,22 @@ bool CSolarViewBuilding::FitCameraToModel()
                               m_LastExtent);
 }
 
-void CSolarViewBuilding::initializeGL()
+void CSolarViewBuilding::_InitializeGL(QOpenGLContext* context)
 {
-    m_gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(context());
+    m_gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(context);
     m_bDrawingReady = m_gl && m_pDraw->InitDC();
 }
 
-void CSolarViewBuilding::resizeGL(int width, int height)
+void CSolarViewBuilding::_ResizeGL(int width, int height, qreal ratio)
 {
     m_pDraw->GLResize(width, height);
     // The camera counts window pixels; the viewport is in the device's.
-    const qreal ratio = devicePixelRatioF();
     if (m_gl && ratio != 1.0)
         m_gl->glViewport(0, 0, std::max(1, qRound(width * ratio)),
                          std::max(1, qRound(height * ratio)));
 }
 
-void CSolarViewBuilding::paintGL()
+void CSolarViewBuilding::_PaintGL()
 {
     if (!m_bDrawingReady)
         return;
@@ -337,14 +385,15 @@ void CSolarViewBuilding::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_bDragging = true;
-    QOpenGLWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    CView::mousePressEvent(event);
 }
 
 void CSolarViewBuilding::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_bDragging = false;
-    QOpenGLWidget::mouseReleaseEvent(event);
+    CView::mouseReleaseEvent(event);
 }
 
 void CSolarViewBuilding::mouseMoveEvent(QMouseEvent* event)
@@ -354,12 +403,12 @@ void CSolarViewBuilding::mouseMoveEvent(QMouseEvent* event)
         return;
     if (m_bDragging) {
         m_Camera.rotate(kRotateAngle, g_LastPoint, point);
-        update();
+        Repaint();
         g_LastPoint = point;
         return;
     }
     g_LastPoint = point;
-    QOpenGLWidget::mouseMoveEvent(event);
+    CView::mouseMoveEvent(event);
 }
 
 void CSolarViewBuilding::wheelEvent(QWheelEvent* event)
@@ -375,31 +424,15 @@ void CSolarViewBuilding::wheelEvent(QWheelEvent* event)
         zoomed = true;
     }
     if (zoomed)
-        update();
+        Repaint();
     event->accept();
 }
 
 void CSolarViewBuilding::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_Timer.timerId()) {
-        QOpenGLWidget::timerEvent(event);
+        CView::timerEvent(event);
         return;
     }
     StepSunAnimation();
-}
-
-QWidget* CreateBuildingViewPage(QWidget* parent, CSolarViewBuilding** view)
-{
-    if (CanCreateBuildingViewContext()) {
-        auto* building = new CSolarViewBuilding(parent);
-        if (view)
-            *view = building;
-        return building;
-    }
-    if (view)
-        *view = nullptr;
-    auto* notice = new QLabel(u"无法创建OpenGL绘图环境，不能显示建筑示意图"_s, parent);
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
-    return notice;
 }

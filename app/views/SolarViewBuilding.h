@@ -3,16 +3,19 @@
 #include "model/Geometry.h"
 #include "model/ZorlGlCamera.h"
 #include "model/ZorlGlViewDraw.h"
+#include "shell/View.h"
 
 #include <QBasicTimer>
 #include <QDate>
-#include <QOpenGLWidget>
 #include <QPoint>
 #include <QSurfaceFormat>
 
 #include <memory>
 
+class QLabel;
+class QOpenGLContext;
 class QOpenGLFunctions_2_1;
+class QOpenGLWidget;
 class CSolarModel;
 class SolarTime;
 
@@ -50,20 +53,30 @@ void KeepSceneInDepthRange(ZorlGlCamera& camera, const SExtent& extent, double e
 // middle; the south-east view. Returns whether it fitted.
 bool FitCameraToModel(ZorlGlCamera& camera, const SExtent& extent, SExtent& last);
 
-// "建筑示意图": the project's 3-D model lit by the sun, with the shadows it
-// casts. Left-drag turns it, the wheel zooms at the cursor. The camera and
-// the kernel's drawing state live from construction; drawing starts once
-// the widget's context is set up.
-class CSolarViewBuilding : public QOpenGLWidget
+// "建筑示意图", tab 1 of the main view: the project's 3-D model lit by the
+// sun, with the shadows it casts. Left-drag turns it, the wheel zooms at
+// the cursor. The camera and the kernel's drawing state live from
+// construction; OnCreate puts the OpenGL widget in, or, where no context
+// can be made, a notice saying so. Mouse and wheel reach the view itself.
+class CSolarViewBuilding : public CView
 {
     Q_OBJECT
 
 public:
-    explicit CSolarViewBuilding(QWidget* parent = nullptr);
+    CSolarViewBuilding();
     ~CSolarViewBuilding() override;
+
+    bool OnCreate() override;
 
     ZorlGlCamera* GetCamera() { return &m_Camera; }
     ZorlGlViewDraw* GetDraw() { return m_pDraw.get(); }
+    // The OpenGL widget; null before OnCreate and where none could be made.
+    QOpenGLWidget* GetGlWidget() const { return m_pGlWidget; }
+    // The notice shown instead; null while the OpenGL widget is there.
+    QLabel* GetNotice() const { return m_pNotice; }
+
+    // Draws the model again.
+    void Repaint();
 
     // Lights the model with the sun of this altitude and azimuth (radians,
     // as CSolarCalcWeather gives them) and repaints.
@@ -80,18 +93,15 @@ public:
     bool IsSunAnimating() const { return m_bAnimating; }
     int GetAnimationHour() const { return m_nHour; }
 
-    // One of the camera's preset directions (6-9 the oblique ones).
+    // One of the camera's preset directions (6-9 the oblique ones), repainted.
     void SetViewType(int type);
     // Refits the camera when the model's extent changed since the last fit.
     bool FitCameraToModel();
 
-    // Whether the widget's context was set up for drawing.
+    // Whether the OpenGL widget's context was set up for drawing.
     bool IsDrawingReady() const { return m_bDrawingReady; }
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int width, int height) override;
-    void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -99,10 +109,18 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    friend class BuildingGlWidget;
+
+    // Called by the OpenGL widget in its context.
+    void _InitializeGL(QOpenGLContext* context);
+    void _ResizeGL(int width, int height, qreal ratio);
+    void _PaintGL();
     void _DrawShadows(const CSolarModel& model, const SVector& extrusion);
 
     ZorlGlCamera m_Camera;
     std::unique_ptr<ZorlGlViewDraw> m_pDraw;
+    QOpenGLWidget* m_pGlWidget = nullptr;
+    QLabel* m_pNotice = nullptr;
     QOpenGLFunctions_2_1* m_gl = nullptr;
     bool m_bDrawingReady = false;
     SExtent m_LastExtent;
@@ -113,7 +131,3 @@ private:
     QBasicTimer m_Timer;
     int m_WheelDelta = 0; // turned but not yet zoomed, 1/8 degree
 };
-
-// The page of tab "建筑示意图": the view when a context can be made,
-// otherwise a notice saying so. view receives the view, or null.
-QWidget* CreateBuildingViewPage(QWidget* parent, CSolarViewBuilding** view);

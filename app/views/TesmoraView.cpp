@@ -4,15 +4,12 @@
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
+#include "views/SolarViewBuilding.h"
 #include "views/SolarViewSystem.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-// The building view's class: replace the placeholder here.
-#include "views/BuildingViewPlaceholder.h"
-ViewClass CTesmoraView::BuildingViewClass() { return RuntimeView<CBuildingViewPlaceholder>(); }
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +31,11 @@ QIcon TabImage(int image)
 }
 
 } // namespace
+
+ViewClass CTesmoraView::BuildingViewClass()
+{
+    return RuntimeView<CSolarViewBuilding>();
+}
 
 CTesmoraView::CTesmoraView()
 {

@@ -12,6 +12,7 @@
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MenuTable.h"
+#include "views/SolarViewBuilding.h"
 #include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
 #include "widgets/TaskPanel.h"
@@ -107,7 +108,7 @@ private slots:
                 m_prompts->AnswerSaveFile(QString());
             } else if (id == CommandId::HelpFormula || id == CommandId::HelpContact) {
                 m_prompts->AnswerUrl(true);
-            } else if (id == CommandId::ParamBase) {
+            } else if (id == CommandId::ParamBase || id == CommandId::ModelReadGbXml) {
                 m_prompts->RejectDialog();
             } else if (id == CommandId::DynamicAnalyse) {
                 // Closed once its run is over.
@@ -343,6 +344,9 @@ private slots:
         QCOMPARE(m_frame->MDIGetActive()->GetActiveView(), view->GetBuildingView());
         QCOMPARE(Screens(m_frame), QStringList{u"CSolarViewBuilding"_s});
         QCOMPARE(m_frame->GetScreenRequests().front().argument, viewType);
+        auto* building = qobject_cast<CSolarViewBuilding*>(view->GetBuildingView());
+        QVERIFY(building);
+        QCOMPARE(building->GetCamera()->m_ViewType, viewType);
 
         QVERIFY(m_frame->ExecuteCommand(CommandId::ViewSystem));
         QCOMPARE(view->GetTabControl()->currentIndex(), 0);
@@ -353,10 +357,10 @@ private slots:
     void dxfImportShowsTheBuildingTabOnOk()
     {
         CTesmoraView* view = m_frame->GetMainView();
-        m_frame->SetScreenStandIn([](FrameScreenRequest&) { return int(QDialog::Rejected); });
+        m_prompts->RejectDialog();
         QVERIFY(m_frame->ExecuteCommand(CommandId::ModelReadDxf));
         QCOMPARE(view->GetTabControl()->currentIndex(), 0);
-        m_frame->SetScreenStandIn([](FrameScreenRequest&) { return int(QDialog::Accepted); });
+        m_prompts->AcceptDialog();
         QVERIFY(m_frame->ExecuteCommand(CommandId::ModelReadDxf));
         QCOMPARE(view->GetTabControl()->currentIndex(), 1);
         QCOMPARE(Screens(m_frame),

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QPointF>
 #include <QTest>
 #include <QVBoxLayout>
@@ -146,17 +147,21 @@ struct ShownView
     {
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        view = new CSolarViewBuilding(window.get());
+        view = new CSolarViewBuilding;
+        view->setParent(window.get());
+        view->OnCreate();
         view->setFixedSize(800, 600);
         layout->addWidget(view);
         window->show();
     }
+
+    QImage Grab() const { return view->GetGlWidget()->grabFramebuffer(); }
 };
 
 QImage Picture(CSolarViewBuilding* view, const SolarTime& time)
 {
     view->SetSunTime(time);
-    return view->grabFramebuffer();
+    return view->GetGlWidget()->grabFramebuffer();
 }
 
 // In a real X window the picture must be drawn, never skipped.
@@ -352,13 +357,14 @@ private slots:
         if (QGuiApplication::platformName() != u"offscreen"_s)
             QSKIP("only the offscreen platform has no OpenGL windows");
         QVERIFY(!CanCreateBuildingViewContext());
-        QWidget parent;
-        CSolarViewBuilding* view = reinterpret_cast<CSolarViewBuilding*>(&parent);
-        QWidget* page = CreateBuildingViewPage(&parent, &view);
-        QVERIFY(view == nullptr);
-        auto* notice = qobject_cast<QLabel*>(page);
-        QVERIFY(notice);
-        QCOMPARE(notice->text(), u"无法创建OpenGL绘图环境，不能显示建筑示意图"_s);
+        CSolarViewBuilding view;
+        QVERIFY(view.OnCreate());
+        QVERIFY(view.GetGlWidget() == nullptr);
+        QVERIFY(view.GetNotice());
+        QCOMPARE(view.GetNotice()->text(), u"无法创建OpenGL绘图环境，不能显示建筑示意图"_s);
+        // The view still keeps its camera and sun for when it is shown.
+        view.SetSunLight(0.5, 0.0);
+        QVERIFY(view.GetDraw()->GetLightPos().length() > 0.0);
     }
 
     // The shipped villa and hotel with the collectors a scheme lays on
@@ -438,7 +444,7 @@ private slots:
         QVERIFY(camera.m_Ref == SPoint(15000, 10000, 2500));
         camera.zoom(0.25);
         shown.view->SetSunLight(70 * kDeg, 0.0); // high in the south
-        const QImage image = shown.view->grabFramebuffer();
+        const QImage image = shown.Grab();
         QVERIFY(image.save(AppTest::OutputFolder() + u"shadow.png"_s));
 
         int lit = 0;
@@ -478,6 +484,8 @@ private slots:
         AppTest::MessageCapture messages;
         ShownView shown;
         QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+        QVERIFY(shown.view->GetGlWidget());
+        QCOMPARE(shown.view->GetGlWidget()->size(), QSize(800, 600));
         const QImage morning = Picture(shown.view, SolarTime(1999, 6, 21, 8, 0, 0));
         QVERIFY(shown.view->IsDrawingReady());
         const QImage afternoon = Picture(shown.view, SolarTime(1999, 6, 21, 16, 0, 0));

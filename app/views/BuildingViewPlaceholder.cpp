@@ -1,8 +1,0 @@
-#include "views/BuildingViewPlaceholder.h"
-
-using namespace Qt::StringLiterals;
-
-CBuildingViewPlaceholder::CBuildingViewPlaceholder()
-{
-    setObjectName(u"BuildingViewPlaceholder"_s);
-}
