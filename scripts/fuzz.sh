@@ -36,6 +36,7 @@ dictionary() {
   case "$1" in
     settings) echo "$root/tests/fuzz/ini.dict" ;;
     project | template | building | gbxml) echo "$root/tests/fuzz/xml.dict" ;;
+    dxf) echo "$root/tests/fuzz/dxf.dict" ;;
   esac
 }
 

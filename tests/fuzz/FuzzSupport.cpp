@@ -165,12 +165,22 @@ void ExpectRefusedOrRoundTrip(const char* reader, bool accepted, const QString& 
         else
             Require(LastMessage() == refusal, reader, "a refused file did not end with the reader's message",
                     LastMessage());
-        const QByteArray now = SaveProject();
-        if (now != g_baselineSave)
-            Require(false, reader, "a refused file changed the project", FirstDifference(g_baselineSave, now));
+        ExpectProjectUnchanged(reader);
         return;
     }
     Require(MessageCount() == 0, reader, "an accepted file showed a message", LastMessage());
+    ExpectSaveLoadsBack(reader);
+}
+
+void ExpectProjectUnchanged(const char* reader)
+{
+    const QByteArray now = SaveProject();
+    if (now != g_baselineSave)
+        Require(false, reader, "a refused file changed the project", FirstDifference(g_baselineSave, now));
+}
+
+void ExpectSaveLoadsBack(const char* reader)
+{
     const QByteArray first = SaveProject(u"first.tmprj"_s);
     ResetMessages();
     Require(SolarXmlSaveTesmroa().LoadTesmoraXMLFile(ScratchPath(u"first.tmprj"_s)), reader,

@@ -42,6 +42,10 @@ QByteArray SaveProject(const QString& name = QStringLiteral("check.tmprj"));
 // Accepted: no message, and the project saves and loads back to the same
 // save; the baseline is then put back. A failed check ends the process.
 void ExpectRefusedOrRoundTrip(const char* reader, bool accepted, const QString& refusal);
+// Its two halves: the project is still the baseline's save; the project
+// saves and loads back to the same save, then the baseline is put back.
+void ExpectProjectUnchanged(const char* reader);
+void ExpectSaveLoadsBack(const char* reader);
 
 // Ends the run (abort, so the fuzzer keeps the input) when ok is false.
 void Require(bool ok, const char* reader, const char* what);
