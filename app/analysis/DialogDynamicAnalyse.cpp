@@ -3,19 +3,16 @@
 #include "analysis/DialogDynamicAnalyzePeriod.h"
 #include "analysis/DialogDynamicAnalyzeSunlight.h"
 #include "analysis/DialogDynamicAnalyzeTemperature.h"
-#include "shell/ShellPrompts.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 CDialogDynamicAnalyse::CDialogDynamicAnalyse(QWidget* parent)
-    : QDialog(parent)
+    : CSimulationRunDialog(parent)
 {
     setWindowTitle(u"动态分析"_s);
     setSizeGripEnabled(true);
@@ -47,59 +44,12 @@ CDialogDynamicAnalyse::CDialogDynamicAnalyse(QWidget* parent)
     resize(1040, 760);
 }
 
-int CDialogDynamicAnalyse::DoModal()
+void CDialogDynamicAnalyse::OnRunEnded(bool /*resultValid*/)
 {
-    return ::DoModal(*this);
-}
-
-void CDialogDynamicAnalyse::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_runStarted) {
-        m_runStarted = true;
-        // The pages are drawn before the run rewrites their results.
-        QTimer::singleShot(0, this, &CDialogDynamicAnalyse::_StartRun);
-    }
-}
-
-void CDialogDynamicAnalyse::_StartRun()
-{
-    if (!isVisible())
-        return;
-    // A refused start (another run under way) leaves the pages as drawn.
-    GetSimulationRunner().Start(this);
-}
-
-void CDialogDynamicAnalyse::OnSimulateStart()
-{
-    m_running = true;
-    setEnabled(false);
-}
-
-void CDialogDynamicAnalyse::OnSimulateEnd(bool /*resultValid*/)
-{
-    m_running = false;
-    setEnabled(true);
     m_temperature->DrawChart();
     m_heat->DrawChart(CDialogDynamicAnalyzePeriod::Months);
     m_total->DrawChart(CDialogDynamicAnalyzePeriod::Months);
     m_sunlight->DrawChart(CDialogDynamicAnalyzeSunlight::Months);
     m_controlInfo->RefreshSeries();
     m_controlInfo->DrawChart(CDialogDynamicAnalyzePeriod::Months);
-}
-
-void CDialogDynamicAnalyse::reject()
-{
-    if (m_running)
-        return;
-    QDialog::reject();
-}
-
-void CDialogDynamicAnalyse::closeEvent(QCloseEvent* event)
-{
-    if (m_running) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

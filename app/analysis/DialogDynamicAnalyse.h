@@ -1,8 +1,6 @@
 #pragma once
 
-#include "analysis/SimulateRunner.h"
-
-#include <QDialog>
+#include "analysis/SimulationRunDialog.h"
 
 class CDialogDynamicAnalyzeControlInfo;
 class CDialogDynamicAnalyzeHeat;
@@ -17,14 +15,12 @@ class QTabWidget;
 // from the kernel's current results first; once the dialog is shown it
 // asks for a run. While the run lasts the dialog is disabled and "退出",
 // the close box and Escape do nothing; at its end every page redraws.
-class CDialogDynamicAnalyse : public QDialog, public CExcuteSimulateListenner
+class CDialogDynamicAnalyse : public CSimulationRunDialog
 {
     Q_OBJECT
 
 public:
     explicit CDialogDynamicAnalyse(QWidget* parent = nullptr);
-
-    int DoModal();
 
     QTabWidget* GetTabs() const { return m_tabs; }
     CDialogDynamicAnalyzeTemperature* GetTemperaturePage() const { return m_temperature; }
@@ -34,23 +30,11 @@ public:
     CDialogDynamicAnalyzeControlInfo* GetControlInfoPage() const { return m_controlInfo; }
     QPushButton* GetExitButton() const { return m_exit; }
 
-    // Whether the run of this dialog has been asked for, and whether it is
-    // under way.
-    bool IsRunStarted() const { return m_runStarted; }
-    bool IsRunning() const { return m_running; }
-
-    void OnSimulateStart() override;
-    void OnSimulateEnd(bool resultValid) override;
-
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Every page redraws.
+    void OnRunEnded(bool resultValid) override;
 
 private:
-    void _StartRun();
-
     QTabWidget* m_tabs = nullptr;
     CDialogDynamicAnalyzeTemperature* m_temperature = nullptr;
     CDialogDynamicAnalyzeHeat* m_heat = nullptr;
@@ -58,6 +42,4 @@ private:
     CDialogDynamicAnalyzeSunlight* m_sunlight = nullptr;
     CDialogDynamicAnalyzeControlInfo* m_controlInfo = nullptr;
     QPushButton* m_exit = nullptr;
-    bool m_runStarted = false;
-    bool m_running = false;
 };

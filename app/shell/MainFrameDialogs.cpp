@@ -10,6 +10,8 @@
 #include "shell/MainFrame.h"
 
 #include "analysis/DialogDynamicAnalyse.h"
+#include "analysis/DialogEconomicAnalysisResult.h"
+#include "analysis/DialogEconomicAnalysisSetParam.h"
 
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructWaterPipe.h"
@@ -37,7 +39,6 @@ const QStringList kScreensNotBuilt = {
     u"CDialogTemperatureTapWater"_s,
     u"CDialogSetUsingWaterParam"_s,
     u"CDialogTimeSet"_s,
-    u"CDialogEconomicAnalysisSetParam"_s,
     u"CDialogCollectorSetting"_s,
     u"CDialogSelConstructSetting"_s,
     u"CDialogWaterPipeSetting"_s,
@@ -49,7 +50,6 @@ const QStringList kScreensNotBuilt = {
     u"CDialogSystemControlSettingOther"_s,
     u"CDialogSystemChoice"_s,
     u"CDialogCostAnalysis"_s,
-    u"CDialogEconomicAnalysisResult"_s,
     u"CDialogAnalyseCollector"_s,
     u"OnReport"_s,
     u"OnReportPreview"_s,
@@ -126,6 +126,8 @@ void CMainFrame::OpenDialogTimeSet()
 void CMainFrame::OpenDialogEconomicAnalysisSetParam()
 {
     _AskScreen(Request(u"CDialogEconomicAnalysisSetParam"_s));
+    CDialogEconomicAnalysisSetParam dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogCollectorSetting()
@@ -236,6 +238,8 @@ void CMainFrame::OpenDialogCostAnalysis()
 void CMainFrame::OpenDialogEconomicAnalysisResult()
 {
     _AskScreen(Request(u"CDialogEconomicAnalysisResult"_s));
+    CDialogEconomicAnalysisResult dialog(this);
+    dialog.DoModal();
 }
 
 // "集热器布置位置分析", opened with the project's weather record.

@@ -32,10 +32,9 @@ SolarSimulationCal* Simulation()
 // Waits in the dialog's own loop until its run has ended.
 bool WaitForRunEnd(CDialogDynamicAnalyse& dialog)
 {
-    for (int i = 0; i < 600 && !(dialog.IsRunStarted() && !GetSimulationRunner().IsRunning() && dialog.isEnabled());
-         ++i)
+    for (int i = 0; i < 600 && !dialog.HasRunEnded(); ++i)
         QTest::qWait(20);
-    return dialog.IsRunStarted() && !GetSimulationRunner().IsRunning() && dialog.isEnabled();
+    return dialog.HasRunEnded() && dialog.isEnabled();
 }
 
 void SavePage(CDialogDynamicAnalyse& dialog, int tab, const QString& name)

@@ -108,9 +108,10 @@ private slots:
                 m_prompts->AnswerSaveFile(QString());
             } else if (id == CommandId::HelpFormula || id == CommandId::HelpContact) {
                 m_prompts->AnswerUrl(true);
-            } else if (id == CommandId::ParamBase || id == CommandId::ModelReadGbXml) {
+            } else if (id == CommandId::ParamBase || id == CommandId::ModelReadGbXml
+                       || id == CommandId::ParamEconomic) {
                 m_prompts->RejectDialog();
-            } else if (id == CommandId::DynamicAnalyse) {
+            } else if (id == CommandId::DynamicAnalyse || id == CommandId::EconomicResult) {
                 // Closed once its run is over.
                 m_prompts->AnswerDialog([](QDialog& dialog) {
                     GetSimulationRunner().WaitForIdle();
