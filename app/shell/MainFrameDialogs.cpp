@@ -9,6 +9,7 @@
 
 #include "shell/MainFrame.h"
 
+#include "analysis/DialogCostAnalysis.h"
 #include "analysis/DialogDynamicAnalyse.h"
 #include "analysis/DialogEconomicAnalysisResult.h"
 #include "analysis/DialogEconomicAnalysisSetParam.h"
@@ -49,7 +50,6 @@ const QStringList kScreensNotBuilt = {
     u"CDialogSystemControlSetting"_s,
     u"CDialogSystemControlSettingOther"_s,
     u"CDialogSystemChoice"_s,
-    u"CDialogCostAnalysis"_s,
     u"CDialogAnalyseCollector"_s,
     u"OnReport"_s,
     u"OnReportPreview"_s,
@@ -233,6 +233,8 @@ void CMainFrame::OpenDialogDynamicAnalyse()
 void CMainFrame::OpenDialogCostAnalysis()
 {
     _AskScreen(Request(u"CDialogCostAnalysis"_s));
+    CDialogCostAnalysis dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogEconomicAnalysisResult()

@@ -158,13 +158,23 @@ private slots:
         QVERIFY(!m_frame->GetCommand(CommandId::FileNew)->isEnabled());
         QVERIFY(!m_frame->ExecuteCommand(CommandId::FileNew));
 
-        QVERIFY(!CMainFrame::IsScreenBuilt(u"CDialogCostAnalysis"_s));
-        QVERIFY(!m_frame->GetCommand(CommandId::CostAnalysis)->isEnabled());
-        m_frame->GetCommand(CommandId::CostAnalysis)->trigger();
-        QVERIFY(m_frame->GetScreenRequests().empty());
-        QVERIFY(m_frame->ExecuteCommand(CommandId::CostAnalysis));
-        QCOMPARE(m_frame->GetScreenRequests().size(), size_t(1));
-        QCOMPARE(m_frame->GetScreenRequests().front().screen, u"CDialogCostAnalysis"_s);
+        // A command whose screen is not built yet: greyed, but routed.
+        const CommandInfo* pending = nullptr;
+        for (const CommandInfo& info : CommandTable()) {
+            if (!info.screen.isEmpty() && !CMainFrame::IsScreenBuilt(info.screen)
+                && m_frame->GetCommand(info.id)) {
+                pending = &info;
+                break;
+            }
+        }
+        if (pending) {
+            QVERIFY(!m_frame->GetCommand(pending->id)->isEnabled());
+            m_frame->GetCommand(pending->id)->trigger();
+            QVERIFY(m_frame->GetScreenRequests().empty());
+            QVERIFY(m_frame->ExecuteCommand(pending->id));
+            QCOMPARE(m_frame->GetScreenRequests().size(), size_t(1));
+            QCOMPARE(m_frame->GetScreenRequests().front().screen, pending->screen);
+        }
 
         bool ran = false;
         m_frame->SetCommandHandler(CommandId::FileSave, [&] { ran = true; });
