@@ -10,6 +10,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QLegendMarker>
@@ -107,9 +109,11 @@ void RelabelYearHours(QCategoryAxis* axis, double plotWidth)
     axis->setStartValue(low);
     // Day d starts at the end of hour 24 (d - 1), i.e. at argument 24 (d - 1).
     const int firstDay = std::max(1, static_cast<int>(std::ceil(low / 24.0)) + 1);
+    // A label whose half would stand past the end is left out.
+    const double halfLabel = kDayLabelWidth / 2.0 * (high - low) / std::max(plotWidth, 1.0);
     for (int day = firstDay; day <= 366; ++day) {
         const double at = 24.0 * (day - 1);
-        if (at > high)
+        if (at > high - halfLabel && at > low)
             break;
         if ((day - 1) % every != 0)
             continue;
@@ -163,13 +167,22 @@ QAbstractAxis* MakeXAxis(QChart& chart, const ResultChart& description, const Ex
     axis->setLabelFormat(u"%g"_s);
     axis->setTitleText(look.title);
     axis->setVisible(look.visible);
+    axis->setTickType(QValueAxis::TicksDynamic);
     if (description.tickEveryArgument) {
-        axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(std::floor(low));
         axis->setTickInterval(1.0);
     } else {
-        axis->applyNiceNumbers();
-        axis->setRange(low, high);
+        // Ticks at round numbers over the exact span.
+        const double raw = (high - low) / 6.0;
+        const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+        double interval = magnitude;
+        for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+            interval = factor * magnitude;
+            if (interval >= raw)
+                break;
+        }
+        axis->setTickAnchor(std::ceil(low / interval) * interval);
+        axis->setTickInterval(interval);
     }
     return axis;
 }
@@ -220,7 +233,7 @@ void AddBars(QChart& chart, const ResultChart& description, QAbstractAxis* axisX
             bars->setLabelsAngle(-90.0);
         bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         bars->setLabelsFormat(u"@value"_s);
-        bars->setLabelsPrecision(12);
+        bars->setLabelsPrecision(description.labelPrecision);
         chart.addSeries(bars);
         bars->attachAxis(axisX);
         bars->attachAxis(bars == primary ? axisY : axisY2);
@@ -247,7 +260,7 @@ void AddLines(QChart& chart, const ResultChart& description, QAbstractAxis* axis
             line->append(point);
         line->setPointsVisible(series.markersVisible);
         if (series.markersVisible)
-            line->setMarkerSize(8.0);
+            line->setMarkerSize(7.0);
         line->setPointLabelsFormat(u"@yPoint"_s);
         line->setPointLabelsClipping(true);
         line->setPointLabelsColor(Qt::black);
@@ -385,11 +398,17 @@ QImage RenderResultChart(const ResultChart& description, const QSize& size)
 {
     QChart chart;
     ApplyResultChart(chart, description);
-    chart.resize(size);
-    // Lays the chart out at its size before it is painted.
     QGraphicsScene scene;
     scene.addItem(&chart);
     scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    chart.setGeometry(QRectF(QPointF(0, 0), size));
+    // Laid out (axes, labels, legend) at its size before it is painted;
+    // day labels follow the plot area once it is known.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (QGraphicsLayout* layout = chart.layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -399,8 +418,6 @@ QImage RenderResultChart(const ResultChart& description, const QSize& size)
     scene.removeItem(&chart);
     return image;
 }
-
-// ---------------------------------------------------------------------------
 
 // The chart view of CResultChartView: the left button drags a zoom span
 // (X only), the right button opens "还原", the keys zoom and scroll.
@@ -533,6 +550,9 @@ void CResultChartView::Draw(const ResultChart& description)
     ApplyResultChart(*chart, description);
     m_canvas->SetZoomable(description.zoom);
     m_canvas->SetScrollable(description.scroll && description.kind == ResultChartKind::Lines);
+    // Laid out now, so nothing is drawn at the size a new axis starts with.
+    if (QGraphicsLayout* layout = chart->layout())
+        layout->activate();
     for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
         if (auto* values = qobject_cast<QValueAxis*>(axis))
             connect(values, &QValueAxis::rangeChanged, this, &CResultChartView::_UpdateScrollBar);

@@ -89,6 +89,9 @@ struct ResultChart
     // Lines: the X range shown first (the whole span stays reachable).
     std::optional<std::pair<double, double>> viewX;
 
+    // Significant digits of the value labels of bars.
+    int labelPrecision = 12;
+
     bool legend = false;
     // Zoom on X only: drag a span with the left button (or + and -); the
     // right button's "还原" shows the whole span again.

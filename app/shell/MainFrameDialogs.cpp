@@ -9,6 +9,7 @@
 
 #include "shell/MainFrame.h"
 
+#include "analysis/DialogAnalyseCollector.h"
 #include "analysis/DialogCostAnalysis.h"
 #include "analysis/DialogDynamicAnalyse.h"
 #include "analysis/DialogEconomicAnalysisResult.h"
@@ -50,7 +51,6 @@ const QStringList kScreensNotBuilt = {
     u"CDialogSystemControlSetting"_s,
     u"CDialogSystemControlSettingOther"_s,
     u"CDialogSystemChoice"_s,
-    u"CDialogAnalyseCollector"_s,
     u"OnReport"_s,
     u"OnReportPreview"_s,
     u"UpdateCollectorAreaFromArrays"_s,
@@ -245,9 +245,11 @@ void CMainFrame::OpenDialogEconomicAnalysisResult()
 }
 
 // "集热器布置位置分析", opened with the project's weather record.
-void CMainFrame::OpenDialogAnalyseCollector(const CSolarParamWeather& /*weather*/)
+void CMainFrame::OpenDialogAnalyseCollector(const CSolarParamWeather& weather)
 {
     _AskScreen(Request(u"CDialogAnalyseCollector"_s));
+    CDialogAnalyseCollector dialog(weather.Province, weather.City, this);
+    dialog.DoModal();
 }
 
 // "报告书".

@@ -209,6 +209,15 @@ private slots:
             }
         }
         QVERIFY(coloured > 1000);
+
+        // Lines over days of the year, as the report draws a year.
+        ResultChart days = MonthLines(1, 8761);
+        days.viewX.reset();
+        days.legend = true;
+        days.series[0].name = u"集热器最高温度"_s;
+        const QImage year = RenderResultChart(days, QSize(700, 350));
+        year.save(AppTest::OutputFolder() + u"ResultChartYearPicture.png"_s);
+        QCOMPARE(year.size(), QSize(700, 350));
     }
 };
 

@@ -109,7 +109,8 @@ private slots:
             } else if (id == CommandId::HelpFormula || id == CommandId::HelpContact) {
                 m_prompts->AnswerUrl(true);
             } else if (id == CommandId::ParamBase || id == CommandId::ModelReadGbXml
-                       || id == CommandId::ParamEconomic || id == CommandId::CostAnalysis) {
+                       || id == CommandId::ParamEconomic || id == CommandId::CostAnalysis
+                       || id == CommandId::AnalyseCollector) {
                 m_prompts->RejectDialog();
             } else if (id == CommandId::DynamicAnalyse || id == CommandId::EconomicResult) {
                 // Closed once its run is over.
