@@ -8,6 +8,9 @@
 #include "analysis/UnitSlots.h"
 #include "model/SolarApplication.h"
 #include "model/SolarCalendar.h"
+#include "model/SolarConstructPenstock.h"
+#include "model/SolarConstructWaterPump.h"
+#include "model/SolarSystem.h"
 #include "simulation/SolarSimulationCal.h"
 #include "widgets/MonthDayPicker.h"
 
@@ -192,6 +195,30 @@ private slots:
             ClickCheck(list, row);
         QVERIFY(page.GetChartView()->GetChart()->series().isEmpty()
                 || BarSets(page.GetChartView()).isEmpty());
+    }
+
+    // Pumps and valves a run calculated join the control page at the
+    // run's end; the rows it had keep their ticks.
+    void controlPageTakesInCalculatedComponents()
+    {
+        for (CSolarConstructWaterPump* pump : GetSolarApplication()->GetSolarSystem()->FindContructWaterPump())
+            pump->SetIsCalculation(false);
+        for (CSolarConstructPenstock* valve : GetSolarApplication()->GetSolarSystem()->FindContructPenstock())
+            valve->SetIsCalculation(false);
+        CDialogDynamicAnalyzeControlInfo page;
+        QCOMPARE(page.GetSeriesList()->rowCount(), 2);
+        ClickCheck(page.GetSeriesList(), 1);
+        GetSolarApplication()->GetSimulationCal()->Dirty();
+        AppTest::RunSimulation();
+        page.RefreshSeries();
+        CResultSeriesList* list = page.GetSeriesList();
+        QCOMPARE(list->rowCount(), 5);
+        QCOMPARE(list->GetName(2), u"集热循环泵运行时间"_s);
+        QVERIFY(list->IsChecked(0));
+        QVERIFY(!list->IsChecked(1));
+        QVERIFY(list->IsChecked(2));
+        page.DrawChart(CDialogDynamicAnalyzePeriod::Months);
+        QCOMPARE(BarSets(page.GetChartView()).size(), 4);
     }
 
     // A colour in use is refused with the message; a new one goes to the
