@@ -5,6 +5,7 @@
 #include "model/SolarConstructCollect.h"
 #include "platform/Format.h"
 #include "platform/MessageHook.h"
+#include "widgets/OwnerDefineReportRecordItemCheck.h"
 #include "widgets/ProportionalColumns.h"
 #include "wizard/DialogCollectorParaCalSpaceTimeAdd.h"
 #include "wizard/WizardCalc.h"
@@ -18,7 +19,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -36,26 +38,23 @@ CSolarSchemeControl* Control()
     return GetSolarApplication()->GetSchemeControl();
 }
 
-// A cell that sorts by its sort value, numbers as numbers.
-class SortCell : public QTableWidgetItem
+// A cell that sorts by its value: numbers as numbers, texts as texts.
+class SortCell : public CXTPReportRecordItemText
 {
 public:
     SortCell(const QString& text, const QVariant& key)
-        : QTableWidgetItem(text)
+        : CXTPReportRecordItemText(text)
     {
-        setData(kSortRole, key);
-        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setData(key, kSortRole);
         setTextAlignment(Qt::AlignCenter);
     }
-    bool operator<(const QTableWidgetItem& other) const override
+    int Compare(const CXTPReportRecordItem* other) const override
     {
         const QVariant a = data(kSortRole);
-        const QVariant b = other.data(kSortRole);
+        const QVariant b = other->data(kSortRole);
         if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
-            return a.toDouble() < b.toDouble();
-        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-            return a.toString() < b.toString();
-        return checkState() < other.checkState();
+            return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
+        return CXTPReportRecordItemText::Compare(other);
     }
 };
 
@@ -141,9 +140,11 @@ CDialogCollectorParaCalSpace::CDialogCollectorParaCalSpace(double heightMm, doub
         new QLabel(u"每个时刻根据遮挡公式计算出前后排发生遮挡时的间距；集热器前后排间距=所有考虑时刻的最大间距"_s,
                    momentsGroup);
     explanation->setWordWrap(true);
-    m_grid = new QTableWidget(0, 6, momentsGroup);
+    m_grid = new QTableView(momentsGroup);
     m_grid->setObjectName(u"MomentGrid"_s);
-    SetupWizardGrid(m_grid, {u"选择"_s, u"时间"_s, u"时刻"_s, u"太阳高度角"_s, u"太阳方位角"_s, u"间距(m)"_s});
+    m_model = new QStandardItemModel(0, 6, this);
+    SetupWizardReportGrid(m_grid, m_model,
+                          {u"选择"_s, u"时间"_s, u"时刻"_s, u"太阳高度角"_s, u"太阳方位角"_s, u"间距(m)"_s});
     m_grid->horizontalHeader()->setSectionsClickable(true);
     // Rows keep the moments' order until a header is clicked.
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -199,14 +200,14 @@ CDialogCollectorParaCalSpace::CDialogCollectorParaCalSpace(double heightMm, doub
     connect(m_editTilt, &QLineEdit::editingFinished, this, [this] { _OnTiltLeft(); });
     connect(m_editPassage, &QLineEdit::textEdited, m_editSide, &QLineEdit::setText);
     connect(m_editSide, &QLineEdit::editingFinished, this, [this] { _OnSideSpacingLeft(); });
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_bFilling && item->column() == ColumnTick)
             _ShowFrontRear();
     });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column == ColumnTick)
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == ColumnTick)
             return; // the box takes its own clicks
-        QTableWidgetItem* tick = m_grid->item(row, ColumnTick);
+        QStandardItem* tick = m_model->item(index.row(), ColumnTick);
         tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     connect(m_add, &QPushButton::clicked, this, [this] { OnAdd(); });
@@ -224,7 +225,7 @@ CDialogCollectorParaCalSpace::~CDialogCollectorParaCalSpace()
 
 const ShelterConsiderDay* CDialogCollectorParaCalSpace::_Moment(int row) const
 {
-    const QTableWidgetItem* name = m_grid->item(row, ColumnName);
+    const QStandardItem* name = m_model->item(row, ColumnName);
     if (!name)
         return nullptr;
     for (const ShelterConsiderDay& day : m_days) {
@@ -234,43 +235,37 @@ const ShelterConsiderDay* CDialogCollectorParaCalSpace::_Moment(int row) const
     return nullptr;
 }
 
+bool CDialogCollectorParaCalSpace::_IsTicked(int row) const
+{
+    return m_model->item(row, ColumnTick)->checkState() == Qt::Checked;
+}
+
 void CDialogCollectorParaCalSpace::_AddRow(const ShelterConsiderDay& day)
 {
     const WizardCalc::MomentRow moment = WizardCalc::CalcMomentRow(day.Time, m_dHeight, m_dLength, m_dAzimuth);
     m_bFilling = true;
-    m_grid->setSortingEnabled(false);
-    const int row = m_grid->rowCount();
-    m_grid->insertRow(row);
-    auto* tick = new SortCell(QString(), QVariant());
-    tick->setFlags(tick->flags() | Qt::ItemIsUserCheckable);
-    tick->setCheckState(Qt::Checked);
-    m_grid->setItem(row, ColumnTick, tick);
-    m_grid->setItem(row, ColumnName, new SortCell(day.Name, day.Name));
-    m_grid->setItem(row, ColumnHour, new SortCell(Format("%d", day.Time.GetHour()), double(day.Time.GetHour())));
-    m_grid->setItem(row, ColumnAltitude,
-                    new SortCell(WizardCalc::AngleCellText(moment.altitudeDeg), moment.altitudeDeg));
-    m_grid->setItem(row, ColumnAzimuth,
-                    new SortCell(WizardCalc::AngleCellText(moment.azimuthDeg), moment.azimuthDeg));
-    m_grid->setItem(row, ColumnSpacing,
-                    new SortCell(WizardCalc::SpacingCellText(moment), moment.sunUp ? moment.spacing : -1.0));
-    m_grid->setSortingEnabled(true);
+    auto* tick = new COwnerDefineReportRecordItemCheck;
+    tick->SetChecked(true);
+    m_model->appendRow({tick, new SortCell(day.Name, day.Name),
+                        new SortCell(Format("%d", day.Time.GetHour()), double(day.Time.GetHour())),
+                        new SortCell(WizardCalc::AngleCellText(moment.altitudeDeg), moment.altitudeDeg),
+                        new SortCell(WizardCalc::AngleCellText(moment.azimuthDeg), moment.azimuthDeg),
+                        new SortCell(WizardCalc::SpacingCellText(moment), moment.sunUp ? moment.spacing : -1.0)});
     m_bFilling = false;
 }
 
 void CDialogCollectorParaCalSpace::_RecomputeRows()
 {
     m_bFilling = true;
-    m_grid->setSortingEnabled(false);
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
         const ShelterConsiderDay* day = _Moment(row);
         if (!day)
             continue;
         const WizardCalc::MomentRow moment = WizardCalc::CalcMomentRow(day->Time, m_dHeight, m_dLength, m_dAzimuth);
-        QTableWidgetItem* cell = m_grid->item(row, ColumnSpacing);
+        QStandardItem* cell = m_model->item(row, ColumnSpacing);
         cell->setText(WizardCalc::SpacingCellText(moment));
-        cell->setData(kSortRole, moment.sunUp ? moment.spacing : -1.0);
+        cell->setData(moment.sunUp ? moment.spacing : -1.0, kSortRole);
     }
-    m_grid->setSortingEnabled(true);
     m_bFilling = false;
     _ShowFrontRear();
 }
@@ -279,9 +274,9 @@ void CDialogCollectorParaCalSpace::_ShowFrontRear()
 {
     QStringList spacings;
     std::vector<bool> ticked;
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        spacings << m_grid->item(row, ColumnSpacing)->text();
-        ticked.push_back(m_grid->item(row, ColumnTick)->checkState() == Qt::Checked);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        spacings << m_model->item(row, ColumnSpacing)->text();
+        ticked.push_back(_IsTicked(row));
     }
     m_editFrontRear->setText(Format("%.4g", WizardCalc::FrontRearSpacing(spacings, ticked)));
 }
@@ -346,14 +341,14 @@ void CDialogCollectorParaCalSpace::OnAdd()
 
 void CDialogCollectorParaCalSpace::OnDelete()
 {
-    const int row = m_grid->currentRow();
-    if (row < 0 || row >= m_grid->rowCount()) {
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount()) {
         ShowMessage(u"报表中已经没有记录了"_s, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    const QString name = m_grid->item(row, ColumnName)->text();
+    const QString name = m_model->item(row, ColumnName)->text();
     m_bFilling = true;
-    m_grid->removeRow(row);
+    m_model->removeRow(row);
     m_bFilling = false;
     for (auto it = m_days.begin(); it != m_days.end(); ++it) {
         if (it->Name == name) {

@@ -8,8 +8,8 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QStandardItemModel;
+class QTableView;
 
 // "间距计算": the first collector's azimuth and tilt, the maintenance
 // passage and side spacing, and the spacing between front and back rows:
@@ -34,7 +34,8 @@ public:
     double GetHeight() const { return m_dHeight; } // mm
     const std::list<ShelterConsiderDay>& GetMoments() const { return m_days; }
 
-    QTableWidget* GetGrid() const { return m_grid; }
+    QTableView* GetGrid() const { return m_grid; }
+    QStandardItemModel* GetModel() const { return m_model; }
     QLineEdit* GetAzimuthEdit() const { return m_editAzimuth; }
     QLineEdit* GetTiltEdit() const { return m_editTilt; }
     QLineEdit* GetPassageEdit() const { return m_editPassage; }
@@ -63,6 +64,7 @@ private:
     // spacing; the side spacing then takes the passage.
     bool _CheckSideSpacing();
     const ShelterConsiderDay* _Moment(int row) const;
+    bool _IsTicked(int row) const;
 
     double m_dHeight;          // mm
     double m_dLength;          // mm
@@ -72,7 +74,8 @@ private:
     std::list<ShelterConsiderDay> m_days;
     bool m_bFilling = false;
 
-    QTableWidget* m_grid = nullptr;
+    QTableView* m_grid = nullptr;
+    QStandardItemModel* m_model = nullptr;
     QLineEdit* m_editAzimuth = nullptr;
     QLineEdit* m_editTilt = nullptr;
     QLineEdit* m_editPassage = nullptr;

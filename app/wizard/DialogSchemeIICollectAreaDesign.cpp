@@ -7,6 +7,7 @@
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
 #include "widgets/CheckedCellDelegate.h"
+#include "widgets/OwnerDefineReportRecordItemCheck.h"
 #include "widgets/ProportionalColumns.h"
 #include "wizard/WizardCalc.h"
 #include "wizard/WizardGrid.h"
@@ -18,7 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -75,17 +77,22 @@ CDialogSchemeIICollectAreaDesign::CDialogSchemeIICollectAreaDesign(QWidget* pare
 
     // The months.
     auto* monthsGroup = new QGroupBox(u"不同月份太阳辐照度及集热器面积推算"_s, this);
-    m_grid = new QTableWidget(12, 5, monthsGroup);
+    m_grid = new QTableView(monthsGroup);
     m_grid->setObjectName(u"AreaGrid"_s);
-    SetupWizardGrid(m_grid, {u" "_s, u"月份"_s, u"日平均辐照量JT"_s, u"平均集热效率μcd"_s, u"设计集热面积Ac"_s});
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setMinimumSize(480, 340);
-    new CProportionalColumns(m_grid, {7, 13, 40, 45, 40});
+    m_model = new QStandardItemModel(12, 5, this);
+    // The efficiency cells are edited with the field check; the paint
+    // manager draws every cell.
     m_delegate = new CCheckedCellDelegate(m_grid, [](const QModelIndex& index) -> std::optional<CellCheck> {
         if (index.column() != ColumnEfficiency)
             return std::nullopt;
         return CellCheck{EfficiencyField(), u"%1月"_s.arg(index.row() + 1)};
     });
+    SetupWizardReportGrid(m_grid, m_model,
+                          {u" "_s, u"月份"_s, u"日平均辐照量JT"_s, u"平均集热效率μcd"_s, u"设计集热面积Ac"_s});
+    m_grid->setItemDelegateForColumn(ColumnEfficiency, m_delegate);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setMinimumWidth(480);
+    new CProportionalColumns(m_grid, {7, 13, 40, 45, 40});
     auto* gridCaption = new QLabel(u"不同月份计算结果"_s, monthsGroup);
     gridCaption->setBuddy(m_grid);
     auto* monthsLayout = new QVBoxLayout(monthsGroup);
@@ -158,13 +165,13 @@ CDialogSchemeIICollectAreaDesign::CDialogSchemeIICollectAreaDesign(QWidget* pare
     m_dRecommendArea = WizardCalc::InitialRecommendedArea(control->GetCollectAreaRecommendInfo());
     _ShowArea();
 
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { _OnItemChanged(item); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) { _OnItemChanged(item); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         // The box takes its own clicks; the efficiency cell opens its editor.
-        if (column == ColumnTick || column == ColumnEfficiency)
+        if (index.column() == ColumnTick || index.column() == ColumnEfficiency)
             return;
-        QTableWidgetItem* tick = m_grid->item(row, ColumnTick);
-        tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        auto* tick = static_cast<CXTPReportRecordItem*>(m_model->item(index.row(), ColumnTick));
+        tick->SetChecked(!tick->IsChecked());
     });
     connect(m_editSolarFraction, &QLineEdit::textEdited, this,
             [this] { _OnFractionEdited(m_editSolarFraction, SolarFractionField(), true); });
@@ -182,7 +189,7 @@ void CDialogSchemeIICollectAreaDesign::_Recalculate()
     // All twelve months show without scrolling.
     m_grid->resizeRowsToContents();
     int height = m_grid->horizontalHeader()->sizeHint().height() + 2 * m_grid->frameWidth();
-    for (int row = 0; row < m_grid->rowCount(); ++row)
+    for (int row = 0; row < m_model->rowCount(); ++row)
         height += m_grid->rowHeight(row);
     m_grid->setMinimumHeight(height);
 }
@@ -191,18 +198,16 @@ void CDialogSchemeIICollectAreaDesign::FillAreaTable()
 {
     const CSolarCollectAreaRecommendInfo& info = Control()->GetCollectAreaRecommendInfo();
     m_bFilling = true;
-    m_grid->clearContents();
     for (int row = 0; row < 12; ++row) {
-        auto* tick = MakeWizardCell(QString(), false);
-        tick->setFlags(tick->flags() | Qt::ItemIsUserCheckable);
-        tick->setCheckState(info.MonthSelected[row] ? Qt::Checked : Qt::Unchecked);
-        m_grid->setItem(row, ColumnTick, tick);
-        m_grid->setItem(row, ColumnMonth, MakeWizardCell(QString::number(row + 1), false));
+        auto* tick = new COwnerDefineReportRecordItemCheck;
+        tick->SetChecked(info.MonthSelected[row]);
+        m_model->setItem(row, ColumnTick, tick);
+        m_model->setItem(row, ColumnMonth, MakeReportCell(QString::number(row + 1)));
         // MJ per m2 and day.
-        m_grid->setItem(row, ColumnRadiation, MakeWizardCell(Format("%.2f", info.RadiationDay[row] / 1000000.0), false));
-        m_grid->setItem(row, ColumnEfficiency, MakeWizardCell(Format("%.2g", info.Efficiency[row]), true));
-        m_grid->setItem(row, ColumnArea,
-                        MakeWizardCell(WizardCalc::AreaCellText(info.AreaRecommend[row], m_computable[row]), false));
+        m_model->setItem(row, ColumnRadiation, MakeReportCell(Format("%.2f", info.RadiationDay[row] / 1000000.0)));
+        m_model->setItem(row, ColumnEfficiency, MakeReportCell(Format("%.2g", info.Efficiency[row]), true));
+        m_model->setItem(row, ColumnArea,
+                         MakeReportCell(WizardCalc::AreaCellText(info.AreaRecommend[row], m_computable[row])));
     }
     m_bFilling = false;
     UpdateAreaChoice();
@@ -214,10 +219,10 @@ void CDialogSchemeIICollectAreaDesign::UpdateAreaChoice()
     QStringList areas;
     std::vector<bool> ticked;
     for (int row = 0; row < 12; ++row) {
-        const bool on = m_grid->item(row, ColumnTick)->checkState() == Qt::Checked;
+        const bool on = m_model->item(row, ColumnTick)->checkState() == Qt::Checked;
         info.MonthSelected[row] = on;
         ticked.push_back(on);
-        areas << m_grid->item(row, ColumnArea)->text();
+        areas << m_model->item(row, ColumnArea)->text();
     }
     m_dRecommendArea = WizardCalc::RecommendedAreaFromCells(areas, ticked);
     _ShowArea();
@@ -228,7 +233,7 @@ void CDialogSchemeIICollectAreaDesign::_ShowArea()
     m_editArea->setText(WizardCalc::GText(m_dRecommendArea));
 }
 
-void CDialogSchemeIICollectAreaDesign::_OnItemChanged(QTableWidgetItem* item)
+void CDialogSchemeIICollectAreaDesign::_OnItemChanged(QStandardItem* item)
 {
     if (m_bFilling || item->column() != ColumnTick)
         return;
@@ -265,7 +270,7 @@ void CDialogSchemeIICollectAreaDesign::OnOK()
         return;
     CSolarCollectAreaRecommendInfo& info = Control()->GetCollectAreaRecommendInfo();
     for (int row = 0; row < 12; ++row)
-        info.Efficiency[row] = WizardCalc::ReadShown(m_grid->item(row, ColumnEfficiency)->text());
+        info.Efficiency[row] = WizardCalc::ReadShown(m_model->item(row, ColumnEfficiency)->text());
     // An area typed over the recommendation wins.
     m_dRecommendArea = area;
     accept();

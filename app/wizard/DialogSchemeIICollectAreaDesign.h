@@ -9,8 +9,9 @@
 class CCheckedCellDelegate;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
-class QTableWidgetItem;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
 
 // "集热器面积估算": the collector area the design formula gives for each
 // month on the first collector's surface, with the design solar fraction
@@ -33,7 +34,8 @@ public:
     // The recommended area (m2): the dialog's result on OK.
     double GetRecommendedArea() const { return m_dRecommendArea; }
 
-    QTableWidget* GetGrid() const { return m_grid; }
+    QTableView* GetGrid() const { return m_grid; }
+    QStandardItemModel* GetModel() const { return m_model; }
     QLineEdit* GetDemandEdit() const { return m_editDemand; }
     QLineEdit* GetSolarFractionEdit() const { return m_editSolarFraction; }
     QLineEdit* GetLossFractionEdit() const { return m_editLossFraction; }
@@ -52,10 +54,11 @@ protected:
 private:
     void _Recalculate();
     void _OnFractionEdited(QLineEdit* edit, const FieldSpec& field, bool solar);
-    void _OnItemChanged(QTableWidgetItem* item);
+    void _OnItemChanged(QStandardItem* item);
     void _ShowArea();
 
-    QTableWidget* m_grid = nullptr;
+    QTableView* m_grid = nullptr;
+    QStandardItemModel* m_model = nullptr;
     CCheckedCellDelegate* m_delegate = nullptr;
     QLineEdit* m_editDemand = nullptr;
     QLineEdit* m_editSolarFraction = nullptr;

@@ -1,8 +1,11 @@
 #include "wizard/WizardGrid.h"
 
+#include "widgets/ReportControl.h"
+
 #include <QColor>
 #include <QHeaderView>
 #include <QAbstractItemModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -49,4 +52,20 @@ int SingleSelectedRow(const QTableWidget* grid)
             return -1;
     }
     return row;
+}
+
+void SetupWizardReportGrid(QTableView* view, QStandardItemModel* model, const QStringList& captions)
+{
+    view->setModel(model);
+    auto* manager = new CXTPReportPaintManager;
+    manager->Attach(view);
+    SetupWizardGrid(view, captions);
+}
+
+CXTPReportRecordItemText* MakeReportCell(const QString& text, bool editable)
+{
+    auto* item = new CXTPReportRecordItemText(text);
+    item->setEditable(editable);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }

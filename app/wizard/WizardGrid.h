@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class CXTPReportRecordItemText;
+class QStandardItemModel;
 class QString;
 class QTableView;
 class QTableWidget;
@@ -20,3 +22,10 @@ QTableWidgetItem* MakeWizardCell(const QString& text, bool editable = false);
 // The row of the grid's selection when it lies in one row; -1 when nothing
 // or more than one row is selected.
 int SingleSelectedRow(const QTableWidget* grid);
+
+// The same look for a report grid of record cells: view shows model, whose
+// column headers become captions, drawn by a paint manager of its own.
+void SetupWizardReportGrid(QTableView* view, QStandardItemModel* model, const QStringList& captions);
+
+// A centred text cell of a report grid, editable in place only when asked.
+CXTPReportRecordItemText* MakeReportCell(const QString& text, bool editable = false);

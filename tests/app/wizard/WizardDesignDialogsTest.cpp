@@ -26,10 +26,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -94,9 +96,24 @@ double HandArea(int month, double tilt, double azimuth, double f, double lossFra
         * (50.0 - param.Environment.GetTemperatureTapWater(month)) / (1000.0 * j * eta * (1.0 - lossFraction));
 }
 
-QString CellText(const QTableWidget* grid, int row, int column)
+QString CellText(const QAbstractItemView* grid, int row, int column)
 {
-    return grid->item(row, column)->text();
+    return grid->model()->index(row, column).data().toString();
+}
+
+int Rows(const QAbstractItemView* grid)
+{
+    return grid->model()->rowCount();
+}
+
+Qt::CheckState Tick(const QAbstractItemView* grid, int row)
+{
+    return Qt::CheckState(grid->model()->index(row, 0).data(Qt::CheckStateRole).toInt());
+}
+
+void SetTick(QAbstractItemView* grid, int row, Qt::CheckState state)
+{
+    grid->model()->setData(grid->model()->index(row, 0), state, Qt::CheckStateRole);
 }
 
 // Shows a dialog opened from another one and gives it the keyboard focus
@@ -110,10 +127,10 @@ bool Focus(QDialog& dialog)
 }
 
 // The row of a moment's name.
-int RowOf(const QTableWidget* grid, const QString& name)
+int RowOf(const QAbstractItemView* grid, const QString& name)
 {
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (grid->item(row, CDialogCollectorParaCalSpace::ColumnName)->text() == name)
+    for (int row = 0; row < Rows(grid); ++row) {
+        if (CellText(grid, row, CDialogCollectorParaCalSpace::ColumnName) == name)
             return row;
     }
     return -1;
@@ -149,13 +166,13 @@ private slots:
         CDialogSchemeIICollectAreaDesign dialog;
         QVERIFY(AppTest::ShowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), u"集热器面积估算"_s);
-        QTableWidget* grid = dialog.GetGrid();
-        QCOMPARE(grid->rowCount(), 12);
+        QTableView* grid = dialog.GetGrid();
+        QCOMPARE(Rows(grid), 12);
         for (int month = 1; month <= 12; ++month) {
             QCOMPARE(CellText(grid, month - 1, 1), QString::number(month));
             QCOMPARE(CellText(grid, month - 1, 2), Format("%.2f", DailyRadiation(month, 35.0, 20.0) / 1000000.0));
             QCOMPARE(CellText(grid, month - 1, 4), Format("%.2f", HandArea(month, 35.0, 20.0, 0.5, 0.3)));
-            QCOMPARE(grid->item(month - 1, 0)->checkState(), month == 4 || month == 10 ? Qt::Checked : Qt::Unchecked);
+            QCOMPARE(Tick(grid, month - 1), month == 4 || month == 10 ? Qt::Checked : Qt::Unchecked);
         }
         QCOMPARE(dialog.GetDemandEdit()->text(), u"1800"_s);
         QCOMPARE(dialog.GetSolarFractionEdit()->text(), u"50"_s);
@@ -172,7 +189,7 @@ private slots:
         for (int month = 1; month <= 12; ++month)
             QCOMPARE(CellText(grid, month - 1, 4), Format("%.2f", HandArea(month, 35.0, 20.0, 0.6, 0.3)));
         // Ticking January moves the recommendation to the larger area.
-        const QRect box = grid->visualItemRect(grid->item(0, 0));
+        const QRect box = grid->visualRect(grid->model()->index(0, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
         QVERIFY(Control()->GetCollectAreaRecommendInfo().MonthSelected[0]);
         double largest = 0.0;
@@ -196,17 +213,17 @@ private slots:
         AppTest::ScriptedPrompts prompts;
         CDialogSchemeIICollectAreaDesign dialog;
         QVERIFY(AppTest::ShowActive(&dialog));
-        QTableWidget* grid = dialog.GetGrid();
-        grid->item(3, 0)->setCheckState(Qt::Unchecked);
+        QTableView* grid = dialog.GetGrid();
+        SetTick(grid, 3, Qt::Unchecked);
         // A double click on a row's month unticks October.
-        const QRect october = grid->visualItemRect(grid->item(9, 1));
+        const QRect october = grid->visualRect(grid->model()->index(9, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, october.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, october.center());
-        QCOMPARE(grid->item(9, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(Tick(grid, 9), Qt::Unchecked);
         QCOMPARE(dialog.GetAreaEdit()->text(), u"0"_s);
         QVERIFY(!Control()->GetCollectAreaRecommendInfo().MonthSelected[9]);
 
-        grid->item(6, 0)->setCheckState(Qt::Checked);
+        SetTick(grid, 6, Qt::Checked);
         AppTest::EditCell(grid, grid->model()->index(6, 3), u"0.6"_s);
         QCOMPARE(CellText(grid, 6, 3), u"0.6"_s);
         // An efficiency outside 0..1 is refused in its cell.
@@ -279,7 +296,7 @@ private slots:
         QVERIFY(AppTest::ShowActive(&dialog));
         AppTest::TypeInto(dialog.GetSolarFractionEdit(), u"70"_s);
         AppTest::TypeInto(dialog.GetLossFractionEdit(), u"20"_s);
-        dialog.GetGrid()->item(0, 0)->setCheckState(Qt::Checked);
+        SetTick(dialog.GetGrid(), 0, Qt::Checked);
         QCOMPARE(Control()->GetSolarFractionDesign(), 0.7);
         dialog.GetCancelButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -311,8 +328,8 @@ private slots:
         CDialogCollectorParaCalSpace dialog(height, length);
         QVERIFY(AppTest::ShowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), u"间距计算"_s);
-        QTableWidget* grid = dialog.GetGrid();
-        QCOMPARE(grid->rowCount(), 2); // the equinoxes
+        QTableView* grid = dialog.GetGrid();
+        QCOMPARE(Rows(grid), 2); // the equinoxes
         QCOMPARE(dialog.GetAzimuthEdit()->text(), u"20"_s);
         QCOMPARE(dialog.GetTiltEdit()->text(), u"35"_s);
 
@@ -347,8 +364,16 @@ private slots:
         prompts.AnswerMessage(MessageResult::Ok);
         QTest::mouseClick(dialog.GetAddButton(), Qt::LeftButton);
         QCOMPARE(prompts.texts().last(), u"已经存了!"_s);
-        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(Rows(grid), 3);
         QVERIFY(AppTest::ShowActive(&dialog));
+
+        // Rows sort by a header as numbers: the longest spacing last.
+        QHeaderView* header = grid->horizontalHeader();
+        const int spacingX = header->sectionViewportPosition(5) + header->sectionSize(5) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(spacingX, header->height() / 2));
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        const int last = header->sortIndicatorOrder() == Qt::AscendingOrder ? 2 : 0;
+        QCOMPARE(CellText(grid, last, 1), u"冬至"_s);
 
         // OK writes the moments, the azimuth and the layout.
         AppTest::TypeInto(dialog.GetPassageEdit(), u"0.6"_s);
@@ -387,17 +412,17 @@ private slots:
         AppTest::ScriptedPrompts prompts;
         CDialogCollectorParaCalSpace dialog(1000.0, 2000.0);
         QVERIFY(AppTest::ShowActive(&dialog));
-        QTableWidget* grid = dialog.GetGrid();
+        QTableView* grid = dialog.GetGrid();
         QCOMPARE(CellText(grid, RowOf(grid, u"冬至"_s), 5), u"—"_s);
         const QString withBoth = dialog.GetFrontRearEdit()->text();
         QVERIFY(withBoth != u"0"_s);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            grid->item(row, 0)->setCheckState(Qt::Unchecked);
+        for (int row = 0; row < Rows(grid); ++row)
+            SetTick(grid, row, Qt::Unchecked);
         QCOMPARE(dialog.GetFrontRearEdit()->text(), u"0"_s);
 
         // Deleting goes by the row's name; an empty grid says so.
-        while (grid->rowCount() > 0) {
-            grid->setCurrentCell(0, 1);
+        while (Rows(grid) > 0) {
+            grid->setCurrentIndex(grid->model()->index(0, 1));
             QTest::mouseClick(dialog.GetDeleteButton(), Qt::LeftButton);
         }
         QVERIFY(dialog.GetMoments().empty());
