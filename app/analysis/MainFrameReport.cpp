@@ -16,3 +16,7 @@ void CMainFrame::ShowReportProgress()
 void CMainFrame::SetReportProgressText(QString /*caption*/, QString /*message*/)
 {
 }
+
+void CMainFrame::HideReportProgress()
+{
+}

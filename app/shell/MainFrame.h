@@ -138,6 +138,8 @@ public:
     void StartReportThread();
     void ShowReportProgress();
     void SetReportProgressText(QString caption, QString message);
+    // Hides the report progress window again when the caller's work is done.
+    void HideReportProgress();
 
     // The child frame; the document template places it in the client area.
     CChildFrame* MDIGetActive() const;

@@ -3,6 +3,7 @@
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
 #include "wizard/WizardCalc.h"
+#include "wizard/WizardPageForms.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,15 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, bool readOnly)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
-    edit->setMinimumWidth(120);
-    return edit;
-}
 
 // One labelled field of a method's group: label, edit, unit.
 QGroupBox* MethodGroup(QWidget* parent, const QString& title, const QString& note, const QString& label,
@@ -53,10 +45,10 @@ CDialogWaterTankJiReAreaDesign::CDialogWaterTankJiReAreaDesign(QWidget* parent)
     : CSettingsDialog(u"水箱容积估算"_s, parent)
 {
     setObjectName(u"DialogWaterTankJiReAreaDesign"_s);
-    m_editDemand = MakeEdit(this, u"DemandEdit"_s, true);
-    m_editArea = MakeEdit(this, u"AreaEdit"_s, true);
-    m_editRatio = MakeEdit(this, u"RatioEdit"_s, false);
-    m_editEstimate = MakeEdit(this, u"EstimateEdit"_s, true);
+    m_editDemand = MakePageEdit(this, u"DemandEdit"_s, true);
+    m_editArea = MakePageEdit(this, u"AreaEdit"_s, true);
+    m_editRatio = MakePageEdit(this, u"RatioEdit"_s, false);
+    m_editEstimate = MakePageEdit(this, u"EstimateEdit"_s, true);
 
     auto* method1 = MethodGroup(this, u"方法1 - 根据用水需求"_s, u"储水箱容积考虑不低于日用水需求量量"_s,
                                 u"日用水需求："_s, m_editDemand, u"L"_s);

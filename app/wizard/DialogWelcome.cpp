@@ -83,14 +83,7 @@ void CDialogWelcome::OnDesignGuide()
 
 void CDialogWelcome::OnDirectDesign()
 {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame)
-        return;
-    if (QMenuBar* bar = frame->GetMenuBar())
-        bar->setEnabled(true);
-    if (QToolBar* toolbar = frame->GetStandardToolBar())
-        toolbar->hide();
-    frame->ActivateFrameView(frame->GetMainView(), false);
+    ShowMainViewFromWizard();
 }
 
 void CDialogWelcome::OnReadProject()

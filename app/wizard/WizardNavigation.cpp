@@ -4,9 +4,15 @@
 #include "design/SolarSchemeControl.h"
 #include "platform/MessageHook.h"
 #include "shell/MainFrame.h"
+#include "views/TesmoraView.h"
+#include "wizard/FormViewSchemeIIAnalyseResult.h"
 #include "wizard/FormViewSchemeIIBasic.h"
+#include "wizard/FormViewSchemeIIHeatCollectorPara.h"
 #include "wizard/FormViewSchemeIIParamSetBase.h"
+#include "wizard/FormViewSchemeIIPipe.h"
+#include "wizard/FormViewSchemeIIPump.h"
 #include "wizard/FormViewSchemeIISelect.h"
+#include "wizard/FormViewSchemeIIWaterTankJiRe.h"
 #include "wizard/FormViewSchemeIIWaterUsingState.h"
 
 #include <QMenuBar>
@@ -25,8 +31,7 @@ int Index(WizardPage page)
     return static_cast<int>(page) - 1;
 }
 
-// The class of each page; a page not yet part of the program has none,
-// and visiting it changes nothing.
+// The class of each page.
 ViewClass PageClass(WizardPage page)
 {
     switch (page) {
@@ -37,11 +42,15 @@ ViewClass PageClass(WizardPage page)
     case WizardPage::WaterUsingState:
         return RuntimeView<CFormViewSchemeIIWaterUsingState>();
     case WizardPage::HeatCollectorPara:
+        return RuntimeView<CFormViewSchemeIIHeatCollectorPara>();
     case WizardPage::WaterTankJiRe:
+        return RuntimeView<CFormViewSchemeIIWaterTankJiRe>();
     case WizardPage::Pipe:
+        return RuntimeView<CFormViewSchemeIIPipe>();
     case WizardPage::Pump:
+        return RuntimeView<CFormViewSchemeIIPump>();
     case WizardPage::AnalyseResult:
-        break;
+        return RuntimeView<CFormViewSchemeIIAnalyseResult>();
     }
     return ViewClass{};
 }
@@ -62,11 +71,11 @@ const WizardPageInfo& GetWizardPageInfo(WizardPage page)
         {WizardPage::ParamSetBase, u"向导设计—参数设置"_s, u"\\images\\icon\\CaptionBar.ico"_s, 1231},
         {WizardPage::Select, u"向导设计—方案选择"_s, u"\\images\\icon\\CaptionBar.ico"_s, 1202},
         {WizardPage::WaterUsingState, u"向导设计—热水使用情况"_s, u"\\images\\icon\\CaptionBar.ico"_s, 1204},
-        {WizardPage::HeatCollectorPara, u"向导设计—集热器参数"_s, u"\\RES\\CaptionBar.ico"_s, 0},
-        {WizardPage::WaterTankJiRe, u"向导设计—集热水箱"_s, u"\\images\\CaptionBar.ico"_s, 0},
-        {WizardPage::Pipe, u"向导设计—方案选择"_s, u"\\images\\icon\\CaptionBar.ico"_s, 0},
-        {WizardPage::Pump, u"向导设计—水泵设置"_s, u"\\images\\icon\\CaptionBar.ico"_s, 0},
-        {WizardPage::AnalyseResult, u"向导设计—分析结果"_s, u"\\images\\CaptionBar.ico"_s, 0},
+        {WizardPage::HeatCollectorPara, u"向导设计—集热器参数"_s, u"\\RES\\CaptionBar.ico"_s, 104},
+        {WizardPage::WaterTankJiRe, u"向导设计—集热水箱"_s, u"\\images\\CaptionBar.ico"_s, 1206},
+        {WizardPage::Pipe, u"向导设计—方案选择"_s, u"\\images\\icon\\CaptionBar.ico"_s, 100},
+        {WizardPage::Pump, u"向导设计—水泵设置"_s, u"\\images\\icon\\CaptionBar.ico"_s, 110},
+        {WizardPage::AnalyseResult, u"向导设计—分析结果"_s, u"\\images\\CaptionBar.ico"_s, 1207},
     }};
     return pages[Index(page)];
 }
@@ -111,6 +120,15 @@ void ShowWizardPumpPage(int reload)
 {
     const bool refresh = reload == 1 && GetSolarApplication()->GetSchemeControl()->IsUpdateEveryStep();
     ShowWizardPage(WizardPage::Pump, refresh);
+}
+
+void ShowMainViewFromWizard()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    SetMenuBarEnabled(frame, true);
+    frame->ActivateFrameView(frame->GetMainView(), false);
 }
 
 void OnWizardExit()

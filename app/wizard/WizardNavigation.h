@@ -55,6 +55,9 @@ void ShowWizardPipePage();
 // Shows page 7; with reload 1 in update-every-step mode an existing page
 // first reloads its pump sub-pages.
 void ShowWizardPumpPage(int reload);
+// Leaves the wizard for the main view: menu bar enabled, toolbar hidden,
+// docking panes shown.
+void ShowMainViewFromWizard();
 // The exit button of pages 1 to 7: asks whether to go back to the start
 // view. Nothing written into the kernel is undone.
 void OnWizardExit();

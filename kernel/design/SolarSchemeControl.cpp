@@ -202,14 +202,29 @@ const std::list<ShelterConsiderDay>& CSolarSchemeControl::GetShelterConsiderDays
     return ShelterConsiderDays;
 }
 
-void CSolarSchemeControl::DelUsingWaterListenner(ListenerUsingWater* listener)
+namespace {
+
+template <class Listener>
+void RemoveFirst(std::list<Listener*>& listeners, Listener* listener)
 {
-    for (auto it = UsingWaterListeners.begin(); it != UsingWaterListeners.end(); ++it) {
+    for (auto it = listeners.begin(); it != listeners.end(); ++it) {
         if (*it == listener) {
-            UsingWaterListeners.erase(it);
+            listeners.erase(it);
             return;
         }
     }
+}
+
+} // namespace
+
+void CSolarSchemeControl::DelUsingWaterListenner(ListenerUsingWater* listener)
+{
+    RemoveFirst(UsingWaterListeners, listener);
+}
+
+void CSolarSchemeControl::DelCollectListenner(ListernerCollect* listener)
+{
+    RemoveFirst(CollectListeners, listener);
 }
 
 void CSolarSchemeControl::LoadFromContext(const CSolarSchemeContext& context)

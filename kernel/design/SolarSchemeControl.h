@@ -143,6 +143,7 @@ public:
     void AddUsingWaterListenner(ListenerUsingWater* listener) { UsingWaterListeners.push_back(listener); }
     void DelUsingWaterListenner(ListenerUsingWater* listener);
     void AddCollectListenner(ListernerCollect* listener) { CollectListeners.push_back(listener); }
+    void DelCollectListenner(ListernerCollect* listener);
 
     // The services of every scheme control of the process.
     static void SetServices(const SchemeControlServices& services);

@@ -53,4 +53,13 @@ bool ShowActive(QWidget* widget)
     return QTest::qWaitForWindowActive(widget);
 }
 
+bool GiveFocus(QWidget* widget)
+{
+    if (!ShowActive(widget))
+        return false;
+    QWidget* window = widget->window();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
 } // namespace AppTest

@@ -23,4 +23,9 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // Shows widget and waits until its window is active.
 bool ShowActive(QWidget* widget);
 
+// Shows widget's window and waits until it has the keyboard focus: also a
+// dialog opened from another one (which counts as active while its parent
+// has the focus) and a window that a closed modal dialog left without it.
+bool GiveFocus(QWidget* widget);
+
 } // namespace AppTest

@@ -3,7 +3,10 @@
 #include "support/AppTestHarness.h"
 
 #include "database/SolarDataAdoCity.h"
+#include "design/SolarCalcWeather.h"
+#include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "model/SolarCalendar.h"
 #include "platform/PathUtil.h"
 
 #include <QAbstractItemView>
@@ -18,6 +21,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +117,51 @@ QPushButton* FindButton(QWidget* parent, const QString& text)
             return button;
     }
     return nullptr;
+}
+
+void ClickButton(QWidget* parent, const QString& text)
+{
+    QPushButton* button = FindButton(parent, text);
+    if (!button) {
+        QTest::qFail(qPrintable(u"no button "_s + text), __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+double HandDailyRadiation(int month, double tilt, double azimuth)
+{
+    CSolarCalcWeather sun = *GetSolarApplication()->GetCalcWeather();
+    sun.SetSurfacesInfoDeg(tilt, azimuth);
+    return sun.CalTiltedSurfacesRadiationMonth(month) * 1000000.0 / GetDayOfMonth(month);
+}
+
+double HandCollectorArea(int month, double tilt, double azimuth)
+{
+    const CSolarParam& param = *GetSolarApplication()->GetParam();
+    const CSolarSchemeControl& control = *GetSolarApplication()->GetSchemeControl();
+    const ConstructTypeCollect& type = control.GetConstructTypeCollect();
+    double qw = 0.0;
+    for (const CSolarUsingWaterEquitmentInfo& group : control.GetUsingWaterEquitmentInfos())
+        qw += group.QuotaLow * group.PeoplePerDoor * group.DoorCount;
+    const double tUse = control.GetUsingWaterEquitmentInfos().front().TempUse;
+    const double j = HandDailyRadiation(month, tilt, azimuth);
+    const double g = j / (param.Weather.Sy * 3600.0);
+    const double x = (tUse - param.Environment.GetTemperatureEnvironment(month)) / g;
+    const double eta = type.C0 - type.A1 * x - type.A2 * g * x * x;
+    return control.GetSolarFractionDesign() * param.Thermal.GetWaterC() * param.Thermal.GetWaterP() * qw
+        * (tUse - param.Environment.GetTemperatureTapWater(month))
+        / (1000.0 * j * eta * (1.0 - control.GetLossFractionDesign()));
+}
+
+double HandPumpHead(double ch, double innerDiameterMm, double flowLs, double lengthM, double factor,
+                    double buildingHeightM)
+{
+    const double d = innerDiameterMm / 1000.0; // m
+    const double q = flowLs / 1000.0;          // m3/s
+    const double gradient = 105.0 * std::pow(ch, -1.85) * std::pow(d, -4.87) * std::pow(q, 1.85); // kPa/m
+    const double friction = gradient * lengthM * 101.972 / 1000.0;                                 // m
+    return std::trunc((friction * factor + buildingHeightM) * 100.0) / 100.0;
 }
 
 } // namespace AppTest

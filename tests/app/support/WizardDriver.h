@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MainFrame.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +40,31 @@ std::pair<QString, QString> ProvinceWithSecondCity();
 
 // The first button below parent whose text is text, or null.
 QPushButton* FindButton(QWidget* parent, const QString& text);
+// Clicks that button with the mouse; fails the running test without it.
+void ClickButton(QWidget* parent, const QString& text);
+
+// The frame's current view as a page of that class, or null.
+template <class Page>
+Page* CurrentWizardPage(CMainFrame* frame)
+{
+    return qobject_cast<Page*>(frame->GetCurrentView());
+}
+
+// Hand calculations of the wizard's design steps, written out here apart
+// from the program's code.
+
+// The mean daily radiation (J/m2) of a month on a surface of tilt and
+// azimuth (degrees, west positive) at the project's site.
+double HandDailyRadiation(int month, double tilt, double azimuth);
+// The collector area of a month for the scheme control's user groups,
+// collector type and fractions on that surface:
+// Ac = f c rho Qw (t - ti) / (1000 J eta (1 - etaL)), with
+// eta = C0 - A1 x - A2 G x^2, G = J / (Sy 3600), x = (t - ta) / G.
+double HandCollectorArea(int month, double tilt, double azimuth);
+// The pump head a pipe needs: the Hazen-Williams friction
+// 105 C^-1.85 d^-4.87 q^1.85 (kPa/m) over length (m) in metres of water,
+// times factor, plus the building height; cut to two decimals.
+double HandPumpHead(double ch, double innerDiameterMm, double flowLs, double lengthM, double factor,
+                    double buildingHeightM);
 
 } // namespace AppTest

@@ -72,28 +72,22 @@ CSolarUsingWaterEquitmentInfo TenFlats()
     return group;
 }
 
-// The daily radiation (J/m2) of a month on a surface at the project's site.
-double DailyRadiation(int month, double tilt, double azimuth)
-{
-    CSolarCalcWeather sun = *Kernel()->GetCalcWeather();
-    sun.SetSurfacesInfoDeg(tilt, azimuth);
-    return sun.CalTiltedSurfacesRadiationMonth(month) * 1000000.0 / GetDayOfMonth(month);
-}
-
-// The collector area of a month by hand: Ac = f c rho Qw (t - ti) /
-// (1000 J eta (1 - etaL)), eta = C0 - A1 x - A2 G x^2 with the mean
-// irradiance G = J / (Sy 3600) and x = (t - ta) / G.
+// The collector area of a month by hand for fractions f and etaL.
 double HandArea(int month, double tilt, double azimuth, double f, double lossFraction)
 {
-    const CSolarParam& param = *Kernel()->GetParam();
-    const ConstructTypeCollect& type = Control()->GetConstructTypeCollect();
-    const double j = DailyRadiation(month, tilt, azimuth);
-    const double g = j / (param.Weather.Sy * 3600.0);
-    const double x = (50.0 - param.Environment.GetTemperatureEnvironment(month)) / g;
-    const double eta = type.C0 - type.A1 * x - type.A2 * g * x * x;
-    const double qw = 60.0 * 3.0 * 10.0;
-    return f * param.Thermal.GetWaterC() * param.Thermal.GetWaterP() * qw
-        * (50.0 - param.Environment.GetTemperatureTapWater(month)) / (1000.0 * j * eta * (1.0 - lossFraction));
+    const double savedF = Control()->GetSolarFractionDesign();
+    const double savedLoss = Control()->GetLossFractionDesign();
+    Control()->SetSolarFractionDesign(f);
+    Control()->SetLossFractionDesign(lossFraction);
+    const double area = AppTest::HandCollectorArea(month, tilt, azimuth);
+    Control()->SetSolarFractionDesign(savedF);
+    Control()->SetLossFractionDesign(savedLoss);
+    return area;
+}
+
+double DailyRadiation(int month, double tilt, double azimuth)
+{
+    return AppTest::HandDailyRadiation(month, tilt, azimuth);
 }
 
 QString CellText(const QAbstractItemView* grid, int row, int column)
@@ -114,16 +108,6 @@ Qt::CheckState Tick(const QAbstractItemView* grid, int row)
 void SetTick(QAbstractItemView* grid, int row, Qt::CheckState state)
 {
     grid->model()->setData(grid->model()->index(row, 0), state, Qt::CheckStateRole);
-}
-
-// Shows a dialog opened from another one and gives it the keyboard focus
-// (a dialog counts as active while its parent has the focus).
-bool Focus(QDialog& dialog)
-{
-    if (!AppTest::ShowActive(&dialog))
-        return false;
-    dialog.activateWindow();
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); });
 }
 
 // The row of a moment's name.
@@ -553,7 +537,7 @@ private slots:
         dialog.GetGroupGrid()->selectRow(0);
         prompts.AnswerDialog([&](QDialog& shown) {
             auto& fixtures = static_cast<CDialogPipeQgDesignGongReWS&>(shown);
-            QVERIFY(Focus(fixtures));
+            QVERIFY(AppTest::GiveFocus(&fixtures));
             QCOMPARE(fixtures.windowTitle(), u"卫生器具设置"_s);
             QTableWidget* grid = fixtures.GetGrid();
             QCOMPARE(grid->rowCount(), 1);
@@ -586,7 +570,7 @@ private slots:
         QVERIFY(AppTest::ShowActive(&fixtures));
         prompts.AnswerDialog([&](QDialog& shown) {
             auto& add = static_cast<CDialogPipeQgDesignGongReWSAdd&>(shown);
-            QVERIFY(Focus(add));
+            QVERIFY(AppTest::GiveFocus(&add));
             QCOMPARE(add.windowTitle(), u"增加卫生器具"_s);
             QVERIFY(AppTest::ChooseComboText(add.GetNameCombo(), name));
             QCOMPARE(add.GetEquivalentEdit()->text(), WizardCalc::GText(defaults.back().Equivalent));

@@ -2,8 +2,14 @@
 #include "support/DialogDriver.h"
 #include "support/ProjectFixture.h"
 
+#include "support/WizardDriver.h"
+
+#include "analysis/SimulateRunner.h"
+#include "database/SolarDataAdoCity.h"
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "shell/MainFrame.h"
+#include "shell/TesmoraApp.h"
 #include "wizard/DialogCollectorParaCalSpace.h"
 #include "wizard/DialogCollectorParaCalSpaceTimeAdd.h"
 #include "wizard/DialogPipeQgDesignGongRe.h"
@@ -13,8 +19,16 @@
 #include "wizard/DialogPipgQgDesignGongReKh.h"
 #include "wizard/DialogSchemeIICollectAreaDesign.h"
 #include "wizard/DialogWaterTankJiReAreaDesign.h"
+#include "wizard/FormViewSchemeIIAnalyseResult.h"
+#include "wizard/FormViewSchemeIIHeatCollectorPara.h"
+#include "wizard/FormViewSchemeIIPipe.h"
+#include "wizard/FormViewSchemeIIPump.h"
+#include "wizard/FormViewSchemeIIWaterTankJiRe.h"
+#include "wizard/FormViewSchemeIIWaterUsingState.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +57,16 @@ void CheckTextsFit(QWidget* widget)
         QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
                  qPrintable(u"clipped: "_s + button->text()));
     }
+}
+
+// Grabs the frame's current view into the test folder and checks its texts.
+void GrabPage(CMainFrame* frame, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QWidget* page = frame->GetCurrentView();
+    QVERIFY(page);
+    CheckTextsFit(page);
+    QVERIFY(page->grab().toImage().save(AppTest::OutputFolder() + u"wizard-page-"_s + name + u".png"_s));
 }
 
 } // namespace
@@ -106,6 +130,49 @@ private slots:
         CheckTextsFit(dialog.get());
         QVERIFY(dialog->grab().toImage().save(AppTest::OutputFolder() + u"wizard-"_s + name + u".png"_s));
         QCOMPARE(messages.texts(), QStringList());
+    }
+
+    // Pages 4 to 8 of the default scheme at the window size of a 1280 x 900
+    // screen, page 8 after its run.
+    void designPages()
+    {
+        AppTest::ClearProfile();
+        AppTest::UseProgramFolder();
+        AppTest::MessageCapture messages;
+        auto app = std::make_unique<CTesmoraApp>(QStringList());
+        QVERIFY(app->InitInstance());
+        CSolarSchemeControl* control = GetSolarApplication()->GetSchemeControl();
+        std::list<CSolarSchemeContext> schemes;
+        GetSolarApplication()->GetAdoCity()->GetSolarSchemeList(schemes);
+        QVERIFY(!schemes.empty());
+        const std::list<CSolarUsingWaterEquitmentInfo> groups = control->GetUsingWaterEquitmentInfos();
+        control->SetSchemeContext(schemes.front());
+        control->LoadFromContext(schemes.front());
+        control->SetUsingWaterEquitmentInfos(groups);
+        CMainFrame* frame = app->GetMainWnd();
+        frame->resize(1240, 820);
+        QVERIFY(AppTest::ShowActive(frame));
+        ShowWizardParamPage();
+        ShowWizardPage(WizardPage::WaterUsingState, false);
+        AppTest::ClickButton(frame->GetCurrentView(), u"下一步"_s);
+        QVERIFY(qobject_cast<CFormViewSchemeIIHeatCollectorPara*>(frame->GetCurrentView()));
+        GrabPage(frame, u"4"_s);
+        AppTest::ClickButton(frame->GetCurrentView(), u"下一步"_s);
+        QVERIFY(qobject_cast<CFormViewSchemeIIWaterTankJiRe*>(frame->GetCurrentView()));
+        GrabPage(frame, u"5"_s);
+        AppTest::ClickButton(frame->GetCurrentView(), u"下一步"_s);
+        QVERIFY(qobject_cast<CFormViewSchemeIIPipe*>(frame->GetCurrentView()));
+        GrabPage(frame, u"6"_s);
+        AppTest::ClickButton(frame->GetCurrentView(), u"下一步"_s);
+        QVERIFY(qobject_cast<CFormViewSchemeIIPump*>(frame->GetCurrentView()));
+        GrabPage(frame, u"7"_s);
+        AppTest::ClickButton(frame->GetCurrentView(), u"下一步"_s);
+        QVERIFY(qobject_cast<CFormViewSchemeIIAnalyseResult*>(frame->GetCurrentView()));
+        GetSimulationRunner().WaitForIdle();
+        QTest::qWait(100);
+        GrabPage(frame, u"8"_s);
+        QCOMPARE(messages.texts(), QStringList());
+        app->ExitInstance();
     }
 };
 

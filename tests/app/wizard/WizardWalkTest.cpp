@@ -13,6 +13,7 @@
 #include "wizard/DialogWelcome.h"
 #include "wizard/DlgSchemeIIWaterUseAdd.h"
 #include "wizard/FormViewScheme.h"
+#include "wizard/FormViewSchemeIIHeatCollectorPara.h"
 #include "wizard/FormViewSchemeIIParamSetBase.h"
 #include "wizard/FormViewSchemeIISelect.h"
 #include "wizard/FormViewSchemeIIWaterUsingState.h"
@@ -203,8 +204,8 @@ private slots:
         QCOMPARE(page3->GetFooter()->text(), Format("总计用水量：%.1f (L/天)", total));
 
         QTest::mouseClick(AppTest::FindButton(page3, u"下一步"_s), Qt::LeftButton);
-        // Page 4 is not part of the program yet: the page stays.
-        QCOMPARE(m_frame->GetCurrentView(), page3);
+        // Next shows the collector page.
+        QVERIFY(CurrentPage<CFormViewSchemeIIHeatCollectorPara>(m_frame));
         const auto& groups = control->GetUsingWaterEquitmentInfos();
         QCOMPARE(groups.size(), size_t(2));
         QCOMPARE(groups.front().DoorCount, 12.0);

@@ -147,6 +147,26 @@ TEST(SchemeControl, RemovingAListenerTakesOnlyItsFirstEntry)
     EXPECT_EQ(calls.order, (std::vector<int>{2, 1}));
 }
 
+TEST(SchemeControl, RemovingACollectListenerTakesOnlyItsFirstEntry)
+{
+    Calls calls;
+    CollectProbe twice(&calls, 1), other(&calls, 2);
+    CSolarSchemeControl control;
+    control.SetUpdateEveryStepValue(true);
+    control.AddCollectListenner(&twice);
+    control.AddCollectListenner(&other);
+    control.AddCollectListenner(&twice);
+    control.DelCollectListenner(&twice);
+    control.SetCollectAreaRecommend(10.0);
+    EXPECT_EQ(calls.order, (std::vector<int>{2, 1}));
+    // A listener not registered changes nothing.
+    CollectProbe stranger(&calls, 3);
+    control.DelCollectListenner(&stranger);
+    calls.order.clear();
+    control.SetCollectorArray({});
+    EXPECT_EQ(calls.order, (std::vector<int>{2, 1}));
+}
+
 TEST(SchemeControl, ShadingDaysDefaultToTheEquinoxes)
 {
     CSolarSchemeControl control;
