@@ -58,7 +58,7 @@ void CFormViewSchemeIIAnalyseResult::OnInitialUpdate()
 
     auto* body = new QVBoxLayout;
     body->addWidget(frame, 1);
-    m_prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
+    m_prev = MakePrevButton();
     m_finish = MakePageButton(u"结束"_s, u"FinishButton"_s);
     m_report = MakePageButton(u"生成报告书"_s, u"ReportButton"_s);
     SetPageLayout(body, {m_comboPeriod}, {m_prev, m_finish, m_report}, false);

@@ -97,8 +97,8 @@ void CFormViewSchemeIIHeatCollectorPara::OnInitialUpdate()
 
     QPushButton* position = MakePageButton(u"集热器位置信息"_s, u"PositionButton"_s);
     QPushButton* areaDesign = MakePageButton(u"集热面积设计方案"_s, u"AreaDesignButton"_s);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
     SetPageLayout(body, {position, areaDesign, prev, next});
     setTabOrder(m_comboType, m_comboModel);
     setTabOrder(m_comboModel, m_editArea);

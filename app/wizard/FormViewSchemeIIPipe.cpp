@@ -80,8 +80,8 @@ void CFormViewSchemeIIPipe::OnInitialUpdate()
     auto* body = new QVBoxLayout;
     body->addWidget(m_tabs, 1);
     QPushButton* reference = MakePageButton(u"计算参考"_s, u"ReferenceButton"_s);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
     SetPageLayout(body, {lengthLabel, m_length, m_layout}, {reference, prev, next});
     setTabOrder(m_tabs, reference);
 

@@ -28,8 +28,8 @@ void CFormViewSchemeIIPump::OnInitialUpdate()
 
     auto* body = new QVBoxLayout;
     body->addWidget(m_tabs, 1);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
     SetPageLayout(body, {prev, next});
     setTabOrder(m_tabs, prev);
     connect(prev, &QPushButton::clicked, this, [this] { OnPrev(); });

@@ -75,8 +75,8 @@ void CFormViewSchemeIIWaterTankJiRe::OnInitialUpdate()
     QBoxLayout* body = MakeTwoGroupBody(choice, design);
 
     QPushButton* volume = MakePageButton(u"容积设计参考"_s, u"VolumeDesignButton"_s);
-    QPushButton* prev = MakePageButton(u"上一步"_s, u"PrevButton"_s);
-    QPushButton* next = MakePageButton(u"下一步"_s, u"NextButton"_s);
+    QPushButton* prev = MakePrevButton();
+    QPushButton* next = MakeNextButton();
     SetPageLayout(body, {volume, prev, next});
     setTabOrder(m_comboTank, m_editVolume);
     setTabOrder(m_editVolume, m_editHeight);
