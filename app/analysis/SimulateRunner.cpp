@@ -216,10 +216,15 @@ void CDialogPoressBar::OnSimulateStep()
 
 void CDialogPoressBar::OnSimulateEnd(bool /*resultValid*/)
 {
-    // Raised, not restored: a maximised main window stays maximised.
+    hide();
+    // Raised, not restored: a maximised main window stays maximised; a
+    // modal dialog that started the run stays in front of it.
     if (QWidget* main = GetMainFrame())
         main->raise();
-    hide();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
     deleteLater();
 }
 

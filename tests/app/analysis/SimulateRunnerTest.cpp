@@ -164,6 +164,8 @@ private slots:
             QCOMPARE(dialog->GetProgressBar()->minimum(), 0);
             QCOMPARE(dialog->GetProgressBar()->maximum(), 365);
             QCOMPARE(dialog->GetProgressBar()->value(), 0);
+            if (run == 0)
+                dialog->grab().save(AppTest::OutputFolder() + u"SimulateProgress.png"_s);
             QPointer<CDialogPoressBar> watched(dialog);
             int highest = 0;
             // Escape does not close it while the year runs.
