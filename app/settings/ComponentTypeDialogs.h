@@ -50,6 +50,7 @@ class CComponentTypeDialogT : public CComponentTypeDialog
 {
 public:
     int GetCatalogueCount() const override { return int(m_catalogue.size()); }
+    C* GetComponent() const { return m_component; }
     const CTypeFieldForm<T>& GetForm() const { return m_form; }
     const std::vector<T>& GetCatalogue() const { return m_catalogue; }
 

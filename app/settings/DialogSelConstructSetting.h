@@ -38,6 +38,7 @@ public:
     explicit CDialogPipeLengthSetting(CSolarConstructWaterPipe* pipe, QWidget* parent = nullptr);
 
     static const FieldSpec& LengthField();
+    CSolarConstructWaterPipe* GetPipe() const { return m_pipe; }
     QLineEdit* GetNameEdit() const { return m_name; }
     QLineEdit* GetLengthEdit() const { return m_length; }
 
@@ -59,6 +60,7 @@ public:
     explicit CDialogAssistHeatPowerSetting(CSolarConstructAssistHeat* heater, QWidget* parent = nullptr);
 
     static const FieldSpec& PowerField();
+    CSolarConstructAssistHeat* GetHeater() const { return m_heater; }
     QLineEdit* GetPowerEdit() const { return m_power; }
 
 protected:

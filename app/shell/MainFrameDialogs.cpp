@@ -20,10 +20,19 @@
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
 #include "model/SolarParam.h"
+#include "settings/CollectorArrays.h"
+#include "settings/ComponentTypeDialogs.h"
+#include "settings/DialogCollectorSetting.h"
 #include "settings/DialogModelDynamicWatch.h"
 #include "settings/DialogModelReadDxfFile.h"
 #include "settings/DialogModelReadXMLFile.h"
 #include "settings/DialogParamSetBase.h"
+#include "settings/DialogSelConstructSetting.h"
+#include "settings/DialogSetUsingWaterParam.h"
+#include "settings/DialogSystemChoice.h"
+#include "settings/DialogSystemControlSetting.h"
+#include "settings/DialogTemperatureTapWater.h"
+#include "settings/DialogTimeSet.h"
 #include "shell/ShellPrompts.h"
 #include "views/SolarViewBuilding.h"
 #include "wizard/WizardNavigation.h"
@@ -38,22 +47,8 @@ namespace {
 
 // Screens whose functions below are still empty.
 const QStringList kScreensNotBuilt = {
-    u"CDialogTemperatureTapWater"_s,
-    u"CDialogSetUsingWaterParam"_s,
-    u"CDialogTimeSet"_s,
-    u"CDialogCollectorSetting"_s,
-    u"CDialogSelConstructSetting"_s,
-    u"CDialogWaterPipeSetting"_s,
-    u"CDialogWaterTankSetting"_s,
-    u"CDialogWaterPumpSetting"_s,
-    u"CDialogPipeLengthSetting"_s,
-    u"CDialogAssistHeatPowerSetting"_s,
-    u"CDialogSystemControlSetting"_s,
-    u"CDialogSystemControlSettingOther"_s,
-    u"CDialogSystemChoice"_s,
     u"OnReport"_s,
     u"OnReportPreview"_s,
-    u"UpdateCollectorAreaFromArrays"_s,
 };
 
 FrameScreenRequest Request(const QString& screen, int argument = -1,
@@ -110,17 +105,23 @@ void CMainFrame::OpenDialogParamSetBase()
 
 void CMainFrame::OpenDialogTemperatureTapWater(int mode)
 {
-    _AskScreen(Request(u"CDialogTemperatureTapWater"_s, mode));
+    _NoteScreen(Request(u"CDialogTemperatureTapWater"_s, mode));
+    CDialogTemperatureTapWater dialog(mode, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogSetUsingWaterParam()
 {
-    _AskScreen(Request(u"CDialogSetUsingWaterParam"_s));
+    _NoteScreen(Request(u"CDialogSetUsingWaterParam"_s));
+    CDialogSetUsingWaterParam dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogTimeSet()
 {
-    _AskScreen(Request(u"CDialogTimeSet"_s));
+    _NoteScreen(Request(u"CDialogTimeSet"_s));
+    CDialogTimeSet dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogEconomicAnalysisSetParam()
@@ -132,58 +133,80 @@ void CMainFrame::OpenDialogEconomicAnalysisSetParam()
 
 void CMainFrame::OpenDialogCollectorSetting()
 {
-    _AskScreen(Request(u"CDialogCollectorSetting"_s));
+    _NoteScreen(Request(u"CDialogCollectorSetting"_s));
+    CDialogCollectorSetting dialog(this);
+    dialog.DoModal();
 }
 
 int CMainFrame::OpenDialogSelConstructSetting(int listKind, QString& chosenName)
 {
-    FrameScreenRequest answered;
-    const int result = _AskScreen(Request(u"CDialogSelConstructSetting"_s, listKind), &answered);
+    _NoteScreen(Request(u"CDialogSelConstructSetting"_s, listKind));
+    CDialogSelConstructSetting dialog(listKind, this);
+    const int result = dialog.DoModal();
     if (result == QDialog::Accepted)
-        chosenName = answered.chosenName;
+        chosenName = dialog.GetChosenText();
     return result;
 }
 
 void CMainFrame::OpenDialogWaterPipeSetting(CSolarConstructWaterPipe* pipe)
 {
-    _AskScreen(Request(u"CDialogWaterPipeSetting"_s, -1, pipe));
+    _NoteScreen(Request(u"CDialogWaterPipeSetting"_s, -1, pipe));
+    CDialogWaterPipeSetting dialog(pipe, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank)
 {
-    _AskScreen(Request(u"CDialogWaterTankSetting"_s, -1, tank));
+    _NoteScreen(Request(u"CDialogWaterTankSetting"_s, -1, tank));
+    CDialogWaterTankSetting dialog(tank, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogWaterPumpSetting(CSolarConstructWaterPump* pump)
 {
-    _AskScreen(Request(u"CDialogWaterPumpSetting"_s, -1, pump));
+    _NoteScreen(Request(u"CDialogWaterPumpSetting"_s, -1, pump));
+    CDialogWaterPumpSetting dialog(pump, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogPipeLengthSetting(CSolarConstructWaterPipe* pipe)
 {
-    _AskScreen(Request(u"CDialogPipeLengthSetting"_s, -1, pipe));
+    _NoteScreen(Request(u"CDialogPipeLengthSetting"_s, -1, pipe));
+    CDialogPipeLengthSetting dialog(pipe, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogAssistHeatPowerSetting(CSolarConstructAssistHeat* heater)
 {
-    _AskScreen(Request(u"CDialogAssistHeatPowerSetting"_s, -1, heater));
+    _NoteScreen(Request(u"CDialogAssistHeatPowerSetting"_s, -1, heater));
+    CDialogAssistHeatPowerSetting dialog(heater, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogSystemControlSetting()
 {
-    _AskScreen(Request(u"CDialogSystemControlSetting"_s));
+    _NoteScreen(Request(u"CDialogSystemControlSetting"_s));
+    CDialogSystemControlSetting dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogSystemControlSettingOther()
 {
-    _AskScreen(Request(u"CDialogSystemControlSettingOther"_s));
+    _NoteScreen(Request(u"CDialogSystemControlSettingOther"_s));
+    CDialogSystemControlSettingOther dialog(this);
+    dialog.DoModal();
 }
 
 int CMainFrame::OpenDialogSystemChoice(CSolarSchemeContext& chosen)
 {
     FrameScreenRequest request = Request(u"CDialogSystemChoice"_s);
     request.chosenScheme = &chosen;
-    return _AskScreen(request);
+    _NoteScreen(request);
+    CDialogSystemChoice dialog(this);
+    const int result = dialog.DoModal();
+    if (result == QDialog::Accepted)
+        chosen = dialog.GetChosenScheme();
+    return result;
 }
 
 // "读取gbXML文件". Every file read repaints the building view at once, as
@@ -277,5 +300,6 @@ void CMainFrame::SetBuildingViewType(int viewType)
 // Part of "选择系统", after the task panel is rebuilt.
 void CMainFrame::UpdateCollectorAreaFromArrays()
 {
-    _AskScreen(Request(u"UpdateCollectorAreaFromArrays"_s));
+    _NoteScreen(Request(u"UpdateCollectorAreaFromArrays"_s));
+    ::UpdateCollectorAreaFromArrays();
 }

@@ -4,9 +4,13 @@
 #include "database/SolarDataAdoCity.h"
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "model/SolarConstructCollect.h"
 #include "model/SolarConstructWaterPipe.h"
 #include "model/SolarConstructWaterPump.h"
 #include "model/SolarConstructWaterTank.h"
+#include "settings/CollectorArrays.h"
+#include "settings/DialogSelConstructSetting.h"
+#include "settings/DialogSystemChoice.h"
 #include "shell/AboutDlg.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -15,9 +19,12 @@
 #include "views/SolarViewBuilding.h"
 #include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
+#include "wizard/DialogSchemeSearch.h"
 #include "widgets/TaskPanel.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -51,14 +58,21 @@ QStringList Screens(const CMainFrame* frame)
     return screens;
 }
 
-// A stand-in answering the chooser with name and every other screen with
-// result.
-std::function<int(FrameScreenRequest&)> Choose(const QString& name, int result = QDialog::Accepted)
+// Answers the component chooser with name (shown as it would be listed),
+// or cancels it.
+AppTest::ScriptedPrompts::DialogAction Choose(const QString& name, int result = QDialog::Accepted)
 {
-    return [name, result](FrameScreenRequest& request) {
-        if (request.screen == u"CDialogSelConstructSetting"_s)
-            request.chosenName = name;
-        return result;
+    return [name, result](QDialog& dialog) {
+        if (result != QDialog::Accepted) {
+            dialog.reject();
+            return;
+        }
+        auto& chooser = static_cast<CDialogSelConstructSetting&>(dialog);
+        QComboBox* combo = chooser.GetCombo();
+        if (combo->findText(name) < 0)
+            combo->addItem(name);
+        combo->setCurrentIndex(combo->findText(name));
+        chooser.GetOkButton()->click();
     };
 }
 
@@ -75,6 +89,8 @@ private slots:
     {
         AppTest::PrepareStart();
         m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
+        // The screens themselves are rejected as they come up.
+        m_prompts->RejectUnscriptedDialogs();
         m_program = std::make_unique<AppTest::StartedProgram>();
         QVERIFY(m_program->started());
         m_frame = m_program->frame();
@@ -180,7 +196,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(int, answer);
         QFETCH(QString, opened);
-        m_frame->SetScreenStandIn(Choose(chosen, answer));
+        m_prompts->AnswerDialog(Choose(chosen, answer));
         QVERIFY(m_frame->ExecuteCommand(command));
         const std::vector<FrameScreenRequest>& requests = m_frame->GetScreenRequests();
         QCOMPARE(requests.front().screen, u"CDialogSelConstructSetting"_s);
@@ -209,7 +225,7 @@ private slots:
         }
         m_frame->RebuildTaskPanel();
         QCOMPARE(System()->FindContructWaterPipe().size(), size_t(1));
-        m_frame->SetScreenStandIn(Choose(u"集热管1"_s));
+        m_prompts->AnswerDialog(Choose(u"集热管1"_s));
         QVERIFY(m_frame->ExecuteCommand(CommandId::SetWaterPipe));
         QCOMPARE(Screens(m_frame),
                  QStringList({u"CDialogSelConstructSetting"_s, u"CDialogWaterPipeSetting"_s}));
@@ -221,7 +237,7 @@ private slots:
         auto* second = new CSolarConstructWaterPump;
         second->SetContructName(u"集热循环泵"_s);
         System()->AddContruct(second);
-        m_frame->SetScreenStandIn(Choose(u"集热循环泵"_s));
+        m_prompts->AnswerDialog(Choose(u"集热循环泵"_s));
         QVERIFY(m_frame->ExecuteCommand(CommandId::SetWaterPump));
         QCOMPARE(m_frame->GetScreenRequests().back().construct,
                  static_cast<CSolarConstruct*>(System()->FindContructWaterPump().front()));
@@ -240,7 +256,7 @@ private slots:
         second->SetContructName(u"供热水箱"_s);
         System()->AddContruct(second);
         m_frame->ClearScreenRequests();
-        m_frame->SetScreenStandIn(Choose(u"供热水箱"_s));
+        m_prompts->AnswerDialog(Choose(u"供热水箱"_s));
         QVERIFY(m_frame->ExecuteCommand(CommandId::SetWaterTank));
         QCOMPARE(Screens(m_frame),
                  QStringList({u"CDialogSelConstructSetting"_s, u"CDialogWaterTankSetting"_s}));
@@ -299,19 +315,28 @@ private slots:
             }
         }
         QVERIFY(drain);
-        int pipesWhenAreaWritten = -1;
-        m_frame->SetScreenStandIn([&](FrameScreenRequest& request) {
-            if (request.screen == u"CDialogSystemChoice"_s)
-                *request.chosenScheme = *drain;
-            if (request.screen == u"UpdateCollectorAreaFromArrays"_s)
-                pipesWhenAreaWritten = m_frame->GetTaskGroup(3)->GetItemCount();
-            return int(QDialog::Accepted);
+        // The building's arrays give every collector component their area,
+        // after the panel lists the new system's components.
+        CollectorArrayRow row;
+        row.array = NewCollectArray();
+        row.array.ArrayRow = 2;
+        row.array.ArrayColumn = 3;
+        GenerateCollectorGrid(GetSolarApplication()->GetModel()->GetDesignBuild(), 2, 3, 5000, 5000, 0, 0,
+                              row.array.CollectSPoints, row.array.ArrayCenter);
+        std::list<CollectorArrayRow> rows{row};
+        WriteArraysToBuilding(rows);
+        m_prompts->AnswerDialog([&](QDialog& dialog) {
+            auto& choice = static_cast<CDialogSystemChoice&>(dialog);
+            choice.GetCombo()->setCurrentIndex(choice.GetCombo()->findText(SchemeSystemName(*drain)));
+            choice.GetOkButton()->click();
         });
         QVERIFY(m_frame->ExecuteCommand(CommandId::SetSystemChoice));
         QCOMPARE(Screens(m_frame),
                  QStringList({u"CDialogSystemChoice"_s, u"UpdateCollectorAreaFromArrays"_s}));
         QCOMPARE(int(System()->FindContructWaterPipe().size()), 7);
-        QCOMPARE(pipesWhenAreaWritten, 7);
+        QCOMPARE(m_frame->GetTaskGroup(3)->GetItemCount(), 7);
+        for (const CSolarConstructCollect* collector : System()->FindContructCollect())
+            QCOMPARE(collector->GetParam_Area_UserDefined(), 12.0);
         QCOMPARE(System()->GetSchemeContext()->SystemXMLFile, drain->SystemXMLFile);
         QCOMPARE(GetSolarApplication()->GetSchemeControl()->GetSchemeContext()->Name, drain->Name);
     }
@@ -319,7 +344,6 @@ private slots:
     void systemChoiceCancelledChangesNothing()
     {
         const CSolarConstruct* before = System()->GetContructList()->front();
-        m_frame->SetScreenStandIn([](FrameScreenRequest&) { return int(QDialog::Rejected); });
         QVERIFY(m_frame->ExecuteCommand(CommandId::SetSystemChoice));
         QCOMPARE(Screens(m_frame), QStringList{u"CDialogSystemChoice"_s});
         QCOMPARE(System()->GetContructList()->front(), before);

@@ -55,11 +55,15 @@ private slots:
     void init()
     {
         m_folder = AppTest::PrepareStart();
+        // The screens the items open are rejected as they come up.
+        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
+        m_prompts->RejectUnscriptedDialogs();
     }
 
     void cleanup()
     {
         m_program.reset();
+        m_prompts.reset();
     }
 
     void groupsListTheTemplatesComponents()
@@ -272,6 +276,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
     void Start()
     {
         m_program = std::make_unique<AppTest::StartedProgram>();

@@ -340,12 +340,22 @@ bool ScriptedPrompts::OpenUrl(const QUrl& url)
     return _Take(Kind::Url, question, answer) && answer.opened;
 }
 
+ScriptedPrompts& ScriptedPrompts::RejectUnscriptedDialogs()
+{
+    m_rejectUnscriptedDialogs = true;
+    return *this;
+}
+
 int ScriptedPrompts::RunModal(QDialog& dialog)
 {
     Question question;
     question.kind = Kind::Dialog;
     question.text = dialog.windowTitle();
     question.dialogClass = QString::fromLatin1(dialog.metaObject()->className());
+    if (m_rejectUnscriptedDialogs && m_answers.empty()) {
+        m_questions.push_back(question);
+        return QDialog::Rejected;
+    }
     Scripted answer;
     if (!_Take(Kind::Dialog, question, answer))
         return QDialog::Rejected;

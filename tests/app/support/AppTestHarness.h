@@ -162,6 +162,10 @@ public:
     // Forgets the unused answers and the failures (a test that means to
     // leave answers unused says so).
     void discardPending();
+    // From now on a dialog that finds no answer queued is rejected at once
+    // and recorded, not a failure: for tests of how screens are reached
+    // rather than what they do.
+    ScriptedPrompts& RejectUnscriptedDialogs();
 
     MessageResult ShowMessageBox(const KernelMessage& message) override;
     QString GetOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
@@ -189,6 +193,7 @@ private:
     bool _Take(Kind kind, const Question& question, Scripted& answer);
 
     std::deque<Scripted> m_answers;
+    bool m_rejectUnscriptedDialogs = false;
     std::vector<Question> m_questions;
     QStringList m_failures;
     CShellPrompts* m_previousPrompts = nullptr;

@@ -91,6 +91,8 @@ private slots:
     {
         AppTest::PrepareStart();
         m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
+        // The screens a figure opens are rejected as they come up.
+        m_prompts->RejectUnscriptedDialogs();
         m_program = std::make_unique<AppTest::StartedProgram>();
         QVERIFY(m_program->started());
         m_frame = m_program->frame();
