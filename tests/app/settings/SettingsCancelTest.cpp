@@ -231,6 +231,40 @@ private slots:
         QVERIFY(GetSolarApplication()->GetSimulationCal()->IsResultValid());
     }
 
+    // OK without edits writes the project and marks the results out of
+    // date; the system choice leaves both to the command that opened it.
+    void confirmingMarksTheResultsOutOfDate_data()
+    {
+        QTest::addColumn<Factory>("make");
+        QTest::addColumn<bool>("dirty");
+        const auto pipe = [] { return System()->FindContructWaterPipe().front(); };
+        QTest::newRow("ambient") << Factory([] { return new CDialogTemperatureTapWater(2); }) << true;
+        QTest::newRow("demand") << Factory([] { return new CDialogSetUsingWaterParam; }) << true;
+        QTest::newRow("time table") << Factory([] { return new CDialogTimeSet; }) << true;
+        QTest::newRow("control") << Factory([] { return new CDialogSystemControlSetting; }) << true;
+        QTest::newRow("chooser") << Factory([] { return new CDialogSelConstructSetting(2); }) << true;
+        QTest::newRow("pipe length") << Factory([pipe] { return new CDialogPipeLengthSetting(pipe()); }) << true;
+        QTest::newRow("pipe type") << Factory([pipe] { return new CDialogWaterPipeSetting(pipe()); }) << true;
+        QTest::newRow("collectors") << Factory([] { return new CDialogCollectorSetting; }) << true;
+        QTest::newRow("system choice") << Factory([] { return new CDialogSystemChoice; }) << false;
+    }
+
+    void confirmingMarksTheResultsOutOfDate()
+    {
+        QFETCH(Factory, make);
+        QFETCH(bool, dirty);
+        SolarSimulationCal* simulation = GetSolarApplication()->GetSimulationCal();
+        simulation->RunSimulationCalculation();
+        QVERIFY(simulation->IsResultValid());
+        AppTest::MessageCapture messages;
+        std::unique_ptr<QDialog> dialog(make());
+        QVERIFY(AppTest::ShowActive(dialog.get()));
+        static_cast<CSettingsDialog*>(dialog.get())->GetOkButton()->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(!simulation->IsResultValid(), dirty);
+    }
+
 private:
     QByteArray m_saved;
 };
