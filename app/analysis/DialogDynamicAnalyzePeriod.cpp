@@ -141,7 +141,7 @@ std::vector<std::shared_ptr<SolarSimulateResultPeriodValues>> CDialogDynamicAnal
 
 void CDialogDynamicAnalyzePeriod::_FillList()
 {
-    m_list->setRowCount(0);
+    m_list->ClearRows();
     for (const auto& series : m_series)
         m_list->AddRow(QString(), series->name, series->unit, series->color);
 }

@@ -111,7 +111,7 @@ void CDialogDynamicAnalyzeTemperature::OnRemove()
         ShowMessage(u"报表中已经没有记录了"_s);
         return;
     }
-    m_list->removeRow(row);
+    m_list->RemoveRow(row);
     m_observed.erase(m_observed.begin() + row);
 
     const QString primary = m_units.Primary();

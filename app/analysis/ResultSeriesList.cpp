@@ -2,16 +2,20 @@
 
 #include "platform/MessageHook.h"
 #include "shell/ShellPrompts.h"
+#include "widgets/OwnerDefineReportRecordItemCheck.h"
+#include "widgets/ProportionalColumns.h"
+#include "widgets/ReportControl.h"
+#include "widgets/XTPReportRecordItemStaticText.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
-#include <QToolButton>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -22,88 +26,88 @@ namespace {
 constexpr int kSwatchWidth = 20;  // px
 constexpr int kSwatchHeight = 18; // px
 constexpr int kButtonWidth = 22;  // px
-constexpr int kColorRole = Qt::UserRole + 1;
-
-// The swatch of a colour cell: a black frame around the colour.
-class CColorSwatch : public QWidget
-{
-public:
-    explicit CColorSwatch(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(kSwatchWidth + 3, kSwatchHeight + 2);
-    }
-
-    void SetColor(const QColor& color)
-    {
-        m_color = color;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(0, 0, kSwatchWidth + 1, kSwatchHeight + 1));
-        painter.fillRect(QRect(1, 1, kSwatchWidth, kSwatchHeight), m_color);
-    }
-
-private:
-    QColor m_color;
-};
-
-// The colour cell: swatch, text, button.
-class CColorCell : public QWidget
-{
-public:
-    explicit CColorCell(QWidget* parent) : QWidget(parent)
-    {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(1, 0, 0, 0);
-        layout->setSpacing(3);
-        m_swatch = new CColorSwatch(this);
-        m_text = new QLabel(this);
-        m_button = new QToolButton(this);
-        m_button->setText(u"… "_s);
-        m_button->setFixedWidth(kButtonWidth);
-        m_button->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(m_swatch);
-        layout->addWidget(m_text, 1);
-        layout->addWidget(m_button);
-    }
-
-    void SetColor(const SeriesColor& color)
-    {
-        m_swatch->SetColor(QColor(color.red, color.green, color.blue));
-        m_text->setText(SeriesColorText(color));
-    }
-
-    QString Text() const { return m_text->text(); }
-    QToolButton* Button() const { return m_button; }
-
-private:
-    CColorSwatch* m_swatch;
-    QLabel* m_text;
-    QToolButton* m_button;
-};
 
 } // namespace
 
+// Draws the report cells and, in the colour column, the button at the
+// cell's right end; a click on the button asks for the row's colour.
+class CSeriesListPaintManager : public CXTPReportPaintManager
+{
+public:
+    explicit CSeriesListPaintManager(CResultSeriesList* list) : m_list(list) {}
+
+    static QRect ButtonRect(const QRect& cell)
+    {
+        return QRect(cell.right() - kButtonWidth + 1, cell.top() + 1, kButtonWidth - 1, cell.height() - 2);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        CXTPReportPaintManager::paint(painter, option, index);
+        if (index.column() != CResultSeriesList::ColorColumn)
+            return;
+        QStyleOptionButton button;
+        button.rect = ButtonRect(option.rect);
+        button.text = u"… "_s;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (!(option.state & QStyle::State_Enabled))
+            button.state &= ~QStyle::State_Enabled;
+        if (m_pressedRow == index.row())
+            button.state |= QStyle::State_Sunken;
+        button.fontMetrics = option.fontMetrics;
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (index.column() == CResultSeriesList::ColorColumn
+            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+                || event->type() == QEvent::MouseButtonDblClick)) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool onButton = ButtonRect(option.rect).contains(mouse->position().toPoint());
+            if (event->type() == QEvent::MouseButtonRelease) {
+                const bool pressed = m_pressedRow == index.row();
+                m_pressedRow = -1;
+                m_list->viewport()->update();
+                if (pressed && onButton) {
+                    emit m_list->ColorButtonPressed(index.row());
+                    return true;
+                }
+            } else if (onButton && mouse->button() == Qt::LeftButton) {
+                m_pressedRow = index.row();
+                m_list->viewport()->update();
+                return true;
+            }
+        }
+        return CXTPReportPaintManager::editorEvent(event, model, option, index);
+    }
+
+private:
+    CResultSeriesList* m_list;
+    int m_pressedRow = -1;
+};
+
 CResultSeriesList::CResultSeriesList(const std::vector<Column>& columns, bool checkable, QWidget* parent)
-    : QTableWidget(0, static_cast<int>(columns.size()), parent)
-    , m_columns(columns)
+    : QTableView(parent)
     , m_checkable(checkable)
 {
-    QStringList headers;
-    for (const Column& column : columns)
-        headers << column.header;
-    setHorizontalHeaderLabels(headers);
+    m_model = new QStandardItemModel(0, static_cast<int>(columns.size()), this);
+    std::vector<int> weights;
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        m_model->setHeaderData(i, Qt::Horizontal, columns[i].header);
+        weights.push_back(columns[i].weight);
+    }
+    setModel(m_model);
+    m_manager = new CSeriesListPaintManager(this);
+    m_manager->Attach(this);
+    m_manager->SetColumnStyle(CXTPReportPaintManager::ColumnFlat);
     horizontalHeader()->setSectionsMovable(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kSwatchHeight + 8);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -112,63 +116,69 @@ CResultSeriesList::CResultSeriesList(const std::vector<Column>& columns, bool ch
     setTabKeyNavigation(false);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    setStyleSheet(u"QTableWidget { gridline-color: rgb(200, 200, 255); }"_s);
-    setFrameShape(QFrame::StyledPanel);
+    setStyleSheet(u"QTableView { gridline-color: rgb(200, 200, 255); }"_s);
+    new CProportionalColumns(this, weights);
 
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (m_filling || !m_checkable || item->column() != 0)
             return;
         emit CheckChanged(item->row(), item->checkState() == Qt::Checked);
     });
 }
 
+QStandardItem* CResultSeriesList::_Cell(int row, int column) const
+{
+    return m_model->item(row, column);
+}
+
+int CResultSeriesList::rowCount() const
+{
+    return m_model->rowCount();
+}
+
 int CResultSeriesList::AddRow(const QString& first, const QString& name, const QString& unit,
                               const SeriesColor& color)
 {
     m_filling = true;
-    const int row = rowCount();
-    insertRow(row);
-    auto* firstItem = new QTableWidgetItem(first);
+    QList<QStandardItem*> cells;
     if (m_checkable) {
-        firstItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        firstItem->setCheckState(Qt::Checked);
+        auto* tick = new COwnerDefineReportRecordItemCheck;
+        tick->SetChecked(true);
+        cells << tick;
     } else {
-        firstItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        cells << new CXTPReportRecordItemText(first);
     }
-    setItem(row, 0, firstItem);
-    auto* nameItem = new QTableWidgetItem(name);
-    nameItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setItem(row, 1, nameItem);
-    auto* unitItem = new QTableWidgetItem(unit);
-    unitItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setItem(row, 2, unitItem);
-    auto* colorItem = new QTableWidgetItem;
-    colorItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setItem(row, ColorColumn, colorItem);
-    auto* cell = new CColorCell(this);
-    setCellWidget(row, ColorColumn, cell);
-    connect(cell->Button(), &QToolButton::clicked, this, [this, cell] {
-        for (int r = 0; r < rowCount(); ++r) {
-            if (cellWidget(r, ColorColumn) == cell) {
-                emit ColorButtonPressed(r);
-                return;
-            }
-        }
-    });
+    cells << new CXTPReportRecordItemText(name) << new CXTPReportRecordItemText(unit);
+    auto* swatch = new CXTPReportRecordItemStaticText(QString());
+    swatch->SetWidth(kSwatchWidth);
+    swatch->SetHeight(kSwatchHeight);
+    cells << swatch;
+    m_model->appendRow(cells);
+    const int row = m_model->rowCount() - 1;
     SetColor(row, color);
     m_filling = false;
     return row;
 }
 
+void CResultSeriesList::RemoveRow(int row)
+{
+    m_model->removeRow(row);
+}
+
+void CResultSeriesList::ClearRows()
+{
+    m_model->removeRows(0, m_model->rowCount());
+}
+
 bool CResultSeriesList::IsChecked(int row) const
 {
-    const QTableWidgetItem* first = item(row, 0);
+    const QStandardItem* first = _Cell(row, 0);
     return m_checkable && first && first->checkState() == Qt::Checked;
 }
 
 void CResultSeriesList::SetChecked(int row, bool checked)
 {
-    if (QTableWidgetItem* first = item(row, 0); first && m_checkable)
+    if (QStandardItem* first = _Cell(row, 0); first && m_checkable)
         first->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -180,45 +190,61 @@ int CResultSeriesList::CheckedCount() const
     return count;
 }
 
+QString CResultSeriesList::GetFirst(int row) const
+{
+    const QStandardItem* cell = _Cell(row, 0);
+    return cell ? cell->text() : QString();
+}
+
 QString CResultSeriesList::GetName(int row) const
 {
-    const QTableWidgetItem* cell = item(row, 1);
+    const QStandardItem* cell = _Cell(row, 1);
     return cell ? cell->text() : QString();
 }
 
 QString CResultSeriesList::GetUnit(int row) const
 {
-    const QTableWidgetItem* cell = item(row, 2);
+    const QStandardItem* cell = _Cell(row, 2);
     return cell ? cell->text() : QString();
 }
 
 SeriesColor CResultSeriesList::GetColor(int row) const
 {
-    const QTableWidgetItem* cell = item(row, ColorColumn);
+    const auto* cell = static_cast<const CXTPReportRecordItemStaticText*>(_Cell(row, ColorColumn));
     if (!cell)
         return {};
-    const QColor color = cell->data(kColorRole).value<QColor>();
-    return {color.red(), color.green(), color.blue()};
+    const QRgb rgb = cell->GetColor();
+    return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
 }
 
 void CResultSeriesList::SetColor(int row, const SeriesColor& color)
 {
-    if (QTableWidgetItem* cell = item(row, ColorColumn))
-        cell->setData(kColorRole, QColor(color.red, color.green, color.blue));
-    if (auto* cell = static_cast<CColorCell*>(cellWidget(row, ColorColumn)))
-        cell->SetColor(color);
+    if (auto* cell = static_cast<CXTPReportRecordItemStaticText*>(_Cell(row, ColorColumn))) {
+        cell->SetColor(qRgb(color.red, color.green, color.blue));
+        cell->SetCaption(SeriesColorText(color));
+    }
 }
 
 QString CResultSeriesList::GetColorText(int row) const
 {
-    const auto* cell = static_cast<const CColorCell*>(cellWidget(row, ColorColumn));
-    return cell ? cell->Text() : QString();
+    const QStandardItem* cell = _Cell(row, ColorColumn);
+    return cell ? cell->text() : QString();
 }
 
 int CResultSeriesList::FocusedRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+void CResultSeriesList::SetFocusedRow(int row, int column)
+{
+    setCurrentIndex(m_model->index(row, column));
+}
+
+QRect CResultSeriesList::ColorButtonRect(int row) const
+{
+    return CSeriesListPaintManager::ButtonRect(visualRect(m_model->index(row, ColorColumn)));
 }
 
 void CResultSeriesList::keyPressEvent(QKeyEvent* event)
@@ -240,30 +266,7 @@ void CResultSeriesList::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    QTableWidget::keyPressEvent(event);
-}
-
-void CResultSeriesList::resizeEvent(QResizeEvent* event)
-{
-    QTableWidget::resizeEvent(event);
-    _FitColumns();
-}
-
-void CResultSeriesList::_FitColumns()
-{
-    int total = 0;
-    for (const Column& column : m_columns)
-        total += column.weight;
-    if (total <= 0)
-        return;
-    const int width = viewport()->width();
-    int used = 0;
-    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i) {
-        const bool last = i + 1 == static_cast<int>(m_columns.size());
-        const int w = last ? width - used : width * m_columns[i].weight / total;
-        setColumnWidth(i, std::max(w, 20));
-        used += w;
-    }
+    QTableView::keyPressEvent(event);
 }
 
 std::optional<SeriesColor> ChooseSeriesColor(QWidget* parent, const SeriesColor& current,

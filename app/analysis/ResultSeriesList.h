@@ -2,21 +2,26 @@
 
 #include "analysis/SimulateResultSeries.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <optional>
 #include <vector>
 
-// The series list of the result pages: one row per series with four
-// cells: a first cell (a check box, or a component name), the series name,
-// its unit, and a colour cell (a swatch in the series colour, the text
-// "RGB(r,g,b)" and a "… " button at its right end). Columns cannot be
-// moved, resized or sorted.
+class CSeriesListPaintManager;
+class QStandardItem;
+class QStandardItemModel;
+
+// The series list of the result pages, a report grid: one row per series
+// with four cells: a first cell (a check box cell, or a component name),
+// the series name, its unit, and a colour swatch cell (the swatch in the
+// series colour, the text "RGB(r,g,b)" and a "… " button at its right end).
+// Columns cannot be moved, resized or sorted; their widths follow their
+// weights.
 //
 // Keys: Space ticks the focused row's box; Enter on a row (or a click on
 // the button) asks for its colour; Delete and Insert are the page's own
 // (see DeletePressed, InsertPressed).
-class CResultSeriesList : public QTableWidget
+class CResultSeriesList : public QTableView
 {
     Q_OBJECT
 
@@ -27,14 +32,19 @@ public:
         int weight; // relative width
     };
 
-    // checkable: the first cell has a check box (empty text).
+    // checkable: the first cell is a check box cell (empty text).
     CResultSeriesList(const std::vector<Column>& columns, bool checkable, QWidget* parent = nullptr);
 
+    int rowCount() const;
     // Appends a row, checked when it has a check box.
     int AddRow(const QString& first, const QString& name, const QString& unit, const SeriesColor& color);
+    void RemoveRow(int row);
+    void ClearRows();
+
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
     int CheckedCount() const;
+    QString GetFirst(int row) const;
     QString GetName(int row) const;
     QString GetUnit(int row) const;
     SeriesColor GetColor(int row) const;
@@ -43,6 +53,9 @@ public:
     QString GetColorText(int row) const;
     // The focused row, or -1 when none has the focus.
     int FocusedRow() const;
+    void SetFocusedRow(int row, int column = 1);
+    // The colour cell's button, in viewport coordinates.
+    QRect ColorButtonRect(int row) const;
 
     static constexpr int ColorColumn = 3;
 
@@ -54,12 +67,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void _FitColumns();
+    QStandardItem* _Cell(int row, int column) const;
 
-    std::vector<Column> m_columns;
+    QStandardItemModel* m_model = nullptr;
+    CSeriesListPaintManager* m_manager = nullptr;
     bool m_checkable;
     bool m_filling = false;
 };

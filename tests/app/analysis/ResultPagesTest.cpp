@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +58,7 @@ QList<QLineSeries*> Lines(CResultChartView* view)
 // Clicks the check box of a list row as a user would.
 void ClickCheck(CResultSeriesList* list, int row)
 {
-    list->setCurrentCell(row, 0);
+    list->SetFocusedRow(row, 0);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space);
 }
@@ -82,10 +81,14 @@ AppTest::ScriptedPrompts::DialogAction PickColor(const QColor& colour)
     };
 }
 
+// Clicks the button of a row's colour cell.
 void PressColorButton(CResultSeriesList* list, int row)
 {
-    QWidget* cell = list->cellWidget(row, CResultSeriesList::ColorColumn);
-    cell->findChild<QToolButton*>()->click();
+    if (!list->isVisible()) {
+        list->resize(600, 200);
+        list->show();
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ColorButtonRect(row).center());
 }
 
 } // namespace
@@ -252,7 +255,7 @@ private slots:
         {
             AppTest::ScriptedPrompts prompts;
             prompts.RejectDialog();
-            list->setCurrentCell(0, 1);
+            list->SetFocusedRow(0);
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Return);
         }
@@ -266,7 +269,7 @@ private slots:
     {
         CDialogDynamicAnalyzeTemperature page;
         QCOMPARE(page.GetObserved().size(), 1u);
-        QCOMPARE(page.GetObservedList()->item(0, 0)->text(), u"集热器"_s);
+        QCOMPARE(page.GetObservedList()->GetFirst(0), u"集热器"_s);
         QCOMPARE(page.GetFirstHour(), 1);
         QCOMPARE(page.GetEndHour(), 25);
         QList<QLineSeries*> lines = Lines(page.GetChartView());
@@ -391,13 +394,13 @@ private slots:
 
         // Removing the collector releases the primary with no unit to
         // replace it; "m" stays on the secondary axis.
-        page.GetObservedList()->setCurrentCell(0, 1);
+        page.GetObservedList()->SetFocusedRow(0);
         page.GetRemoveButton()->click();
         QCOMPARE(page.GetObserved().size(), 1u);
         QCOMPARE(page.GetUnitSlots().Primary(), QString());
         QCOMPARE(page.GetUnitSlots().Secondary(), u"m"_s);
 
-        page.GetObservedList()->setCurrentCell(0, 1);
+        page.GetObservedList()->SetFocusedRow(0);
         page.GetObservedList()->setFocus();
         QTest::keyClick(page.GetObservedList(), Qt::Key_Delete);
         QVERIFY(page.GetObserved().empty());
