@@ -1,6 +1,7 @@
-// One full-year simulation of the default project: the default parameters,
-// the default building and the shipped default system template, as the
-// program has them after start-up.
+// Full runs of the default project (the default parameters, the default
+// building and the shipped default system template, as the program has them
+// after start-up), in the run's own spans and in the plain sub-steps kept
+// as their reference.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,10 @@ double YearChecksum(const SolarSimulationResultTotal& year)
     return sum / 1.0e6;
 }
 
-void SimulateDefaultYear(benchmark::State& state)
+// One run as the program makes it: the warm-up, then the reported year.
+// The time per sub-step is the run's time over the sub-steps of the plain
+// stepping it stands for (warm-up included), so the two figures compare.
+void SimulateDefaultYear(benchmark::State& state, SolarSimulationSystemControl::Stepping stepping)
 {
     static const bool loaded = LoadDefaultProject();
     if (!loaded) {
@@ -43,6 +47,7 @@ void SimulateDefaultYear(benchmark::State& state)
         return;
     }
     SolarSimulationCal* cal = GetSolarApplication()->GetSimulationCal();
+    cal->SetStepping(stepping);
     for (auto _ : state) {
         cal->Dirty();
         cal->RunSimulationCalculation();
@@ -53,17 +58,23 @@ void SimulateDefaultYear(benchmark::State& state)
         return;
     }
     const SolarSimulationResultTotal year = *cal->GetSimulateResultTotal()->GetYearResult();
-    const double subSteps = 8760.0 * 3600.0 / cal->GetStep();
+    const double subSteps = (365.0 + cal->GetWarmUpDays()) * 24.0 * 3600.0 / cal->GetStep();
     state.counters["sub_steps"] = subSteps;
     // Time per sub-step: the inverse of sub-steps per second.
     state.counters["time_per_sub_step"] =
         benchmark::Counter(subSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["year_checksum_MJ"] = YearChecksum(year);
     state.counters["solar_fraction"] = year.CalSolarFraction();
+    cal->SetStepping(SolarSimulationSystemControl::Stepping::Spans);
 }
 
 } // namespace
 
-BENCHMARK(SimulateDefaultYear)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK_CAPTURE(SimulateDefaultYear, spans, SolarSimulationSystemControl::Stepping::Spans)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(SimulateDefaultYear, plain, SolarSimulationSystemControl::Stepping::Plain)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 
 BENCHMARK_MAIN();

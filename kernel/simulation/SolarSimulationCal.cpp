@@ -97,6 +97,7 @@ bool SolarSimulationCal::_Run()
     }
 
     control->SetResultTotalPtr(m_pTotal.get());
+    control->SetStepping(m_Stepping);
     clock->Initialize();
     control->Initialize();
     Step = std::clamp(control->EstimateStepTimeSpan(), 1, 5);
@@ -133,18 +134,19 @@ void SolarSimulationCal::_RunDays(SolarSimulationSystemControl* control, int fir
             for (int h = 0; h < 24; ++h, ++hour) {
                 clock->UpdateHour(hour);
                 control->UpdateHour();
-                int elapsed = (hour - 1) * 3600; // s of the year
-                for (int second = 0; second < 3600; second += Step) {
-                    clock->SetCurTimeSecond(elapsed, Step);
-                    control->RunSimulationIterator();
-                    elapsed += Step;
-                }
+                control->RunHour(Step);
                 control->NotifyEndHour();
             }
             if (report && Handle)
                 Handle();
         }
     }
+}
+
+void SolarSimulationCal::SetStepping(SolarSimulationSystemControl::Stepping stepping)
+{
+    m_Stepping = stepping;
+    Dirty();
 }
 
 void SolarSimulationCal::SetWarmUpDays(int days)

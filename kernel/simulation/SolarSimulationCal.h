@@ -7,8 +7,7 @@
 #include "KelvarnGlobal.h"
 #include "simulation/SolarEconomyResult.h"
 #include "simulation/SolarSimulationResult.h"
-
-class SolarSimulationSystemControl;
+#include "simulation/SolarSimulationSystemControl.h"
 
 // The hourly simulation of the designed system over the reference year
 // and its results: the system totals of every hour and the economics.
@@ -26,7 +25,7 @@ public:
     // temperature, the tank at its protected level). Nothing of them is
     // booked: the reported year starts from the state they end in, close to
     // that of a year carried on from a previous one.
-    static constexpr int WarmUpDays = 73;
+    static constexpr int WarmUpDays = 78;
 
     SolarSimulationCal();
     ~SolarSimulationCal();
@@ -51,6 +50,11 @@ public:
     // carries a whole previous year on). Marks the results not current.
     void SetWarmUpDays(int days);
     int GetWarmUpDays() const { return m_WarmUpDays; }
+    // How the next runs step (Spans unless set; Plain, the fixed sub-steps,
+    // is the reference the spans are checked against). Marks the results
+    // not current.
+    void SetStepping(SolarSimulationSystemControl::Stepping stepping);
+    SolarSimulationSystemControl::Stepping GetStepping() const { return m_Stepping; }
 
 private:
     double CalcInvestIncrease();
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<SolarSimulationResultTemplate<SolarSimulationResultTotal>> m_pTotal;
     int Step = 1;
     int m_WarmUpDays = WarmUpDays;
+    SolarSimulationSystemControl::Stepping m_Stepping = SolarSimulationSystemControl::Stepping::Spans;
     // Results are current while the generation they were computed for is
     // the current one; Dirty moves to the next generation.
     std::atomic<std::uint64_t> m_Generation{1};

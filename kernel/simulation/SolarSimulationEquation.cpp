@@ -137,18 +137,37 @@ double EquationParamCollect::CalcColRate(int month, CSolarConstructCollect* cons
     // Collector efficiency over the reduced temperature x = (Tin - Ta) / G
     // (EN 12975 / ISO 9806 quadratic form): eta = eta0 - a1 x - a2 G x^2.
     const double G = RadiationSurfaces;
+    m_RateSlope = 0.0;
+    m_Ambient = tAmbient;
     if (G > 0.0) {
         IsCollectHeat = true;
         const double x = (TempIn - tAmbient) / G;
         Effic = m_C0 - m_A1 * x - m_A2 * G * x * x;
+        m_RateSlope = -(m_A1 + 2.0 * m_A2 * G * x) * Area / Weight / WaterC; // 1/s
     } else {
         Effic = 0.0;
     }
     if (Effic < 0.0) {
         Effic = 0.0;
         IsCollectHeat = false;
+        m_RateSlope = 0.0;
     }
     return Effic * Area * G / Weight / WaterC; // K/s
+}
+
+bool EquationParamCollect::GetColRateQuadratic(double& c0, double& c1, double& c2, double* ambient) const
+{
+    // Effic A G / (W c) with x = u / G: (A / (W c)) (C0 G - A1 u - A2 u^2).
+    const double G = RadiationSurfaces;
+    if (!(G > 0.0) || !(Weight > 0.0) || !(WaterC > 0.0))
+        return false;
+    const double kappa = Area / Weight / WaterC; // m2 K/J
+    c0 = kappa * m_C0 * G;
+    c1 = -kappa * m_A1;
+    c2 = -kappa * m_A2;
+    if (ambient)
+        *ambient = m_Ambient;
+    return true;
 }
 
 double EquationParamCollect::CalcCollectSunRate(int hour, CSolarConstructCollect* construct)
@@ -266,6 +285,12 @@ void SolarSimulationEquationCollector::UpdateHour()
 
 void SolarSimulationEquationCollector::RunSimulateStep()
 {
+    PrepareStep();
+    _Step();
+}
+
+void SolarSimulationEquationCollector::PrepareStep()
+{
     m_Formula[0].Coefficient = ParamEqu.CalcColRate(m_pClock->GetIndexMonth(), m_pConstruct);
     // Overheat protection on the temperature the previous step reached.
     if (OverHeatStop) {
@@ -278,7 +303,6 @@ void SolarSimulationEquationCollector::RunSimulateStep()
         m_Formula[0].Active = false;
         m_Formula[2].Active = true;
     }
-    _Step();
 }
 
 void SolarSimulationEquationCollector::RecordResult()

@@ -186,6 +186,14 @@ public:
     // collector's own while nothing flows through it); the solar heating
     // rate of the collector water, K/s.
     double CalcColRate(int month, CSolarConstructCollect* construct);
+    // How the last CalcColRate's rate changes with the temperature the
+    // efficiency is taken at, 1/s (0 without gain).
+    double GetColRateSlope() const { return m_RateSlope; }
+    // The last CalcColRate's rate as a function of u = T - T_amb of the
+    // temperature T the efficiency is taken at: c0 + c1 u + c2 u^2 (K/s,
+    // 1/s, 1/(K s)), the efficiency not cut at 0; T_amb in *ambient. False
+    // without sun.
+    bool GetColRateQuadratic(double& c0, double& c1, double& c2, double* ambient) const;
     // Radiation of hour 1..8760 (clear sky), then CalcColRate.
     double CalcCollectSunRate(int hour, CSolarConstructCollect* construct);
 
@@ -230,6 +238,8 @@ private:
     double m_C0 = 0.0; // optical efficiency of the collector type
     double m_A1 = 0.0; // W/(m2 K)
     double m_A2 = 0.0; // W/(m2 K2)
+    double m_RateSlope = 0.0; // 1/s
+    double m_Ambient = 0.0;   // degC of the last CalcColRate
     const CSolarParamEnvironment* m_pEnvironment = nullptr;
     const CSolarCalcWeather* m_pCalcWeather = nullptr;
     const Formula* m_pInflowTerm = nullptr; // term 1 of the collector's node
@@ -276,6 +286,9 @@ public:
     void RunSimulateStep() override;
     void UpdateHour() override;
     int EstimateStepTimeSpan() override;
+    // The start of RunSimulateStep: this step's gain and the overheat
+    // protection on the temperature the previous step reached.
+    void PrepareStep();
 
     void SetConstruct(CSolarConstructCollect* construct) { m_pConstruct = construct; }
     CSolarConstructCollect* GetConstruct() const { return m_pConstruct; }

@@ -314,24 +314,44 @@ void ConnectLayers(TankLevelState& state, const TankLayerFlows& flows)
     SetLayerMass(state, state.TopLayer, state.TopWeight, state.TopArea, flows);
 }
 
+double LevelMassIn(const TankLevelState& state, double massIn, double massOut)
+{
+    // An open tank overflows at its rim: the level stays inside the tank.
+    const EquationParamTank* param = state.Tank->GetTankParm();
+    const double room = (param->GetHeight() - state.Level) / state.InvAreaBottom * state.Clock->GetWaterP() + massOut;
+    return massIn > room ? std::max(room, 0.0) : massIn; // kg
+}
+
+TankLevelFlags LevelFlagsAt(const TankLevelState& state, double level, const TankLayerFlows& flows,
+                            double levelMinRun, double levelProtected, double levelMax)
+{
+    // A tank that cannot take one more sub-step of make-up is full and
+    // above every set point, also a maximum level at the rim itself: the
+    // make-up then closes before the water reaches the rim.
+    const EquationParamTank* param = state.Tank->GetTankParm();
+    const double roomAfter = (param->GetHeight() - level) / state.InvAreaBottom * state.Clock->GetWaterP(); // kg
+    const bool full = roomAfter < flows.MakeUpMassFlow * state.Clock->GetCurStepD() || roomAfter <= 0.0;
+    TankLevelFlags flags;
+    flags.AboveProtected = level > levelProtected || full;
+    flags.AboveMinRun = level > levelMinRun || full;
+    flags.AboveMax = level > levelMax || full;
+    return flags;
+}
+
 void UpdateLevel(TankLevelState& state, double massIn, double massOut, const TankLayerFlows& flows, bool loadOn,
-                 bool makeUpOn, double levelMinRun, double levelProtected, double levelMax)
+                 bool makeUpOn, double levelMinRun, double levelProtected, double levelMax, const double* inflowTemp)
 {
     const EquationParamTank* param = state.Tank->GetTankParm();
     const double waterP = state.Clock->GetWaterP();
     if (!loadOn)
         massOut = 0.0;
-    if (!makeUpOn)
-        massIn = 0.0;
-    // An open tank overflows at its rim: the level stays inside the tank.
-    const double room = (param->GetHeight() - state.Level) / state.InvAreaBottom * waterP + massOut; // kg
-    if (massIn > room)
-        massIn = std::max(room, 0.0);
+    massIn = makeUpOn ? LevelMassIn(state, massIn, massOut) : 0.0;
 
     Layer* top = state.TopLayer;
     const double M = state.TopWeight - massOut;
+    const double tIn = inflowTemp ? *inflowTemp : state.BottomLayer->GetTpre();
     if (makeUpOn && M + massIn > 0.0)
-        top->UpdateCurrentTemperature((top->GetTcurrent() * M + state.BottomLayer->GetTpre() * massIn) / (M + massIn));
+        top->UpdateCurrentTemperature((top->GetTcurrent() * M + tIn * massIn) / (M + massIn));
 
     const double dm = massIn - massOut;
     const double dh = dm / waterP * state.InvAreaBottom;
@@ -340,14 +360,10 @@ void UpdateLevel(TankLevelState& state, double massIn, double massOut, const Tan
     state.TopWeight += dm;
     state.TopArea += dh * param->GetSurfaceArea() / param->GetHeight();
 
-    // A tank that cannot take one more sub-step of make-up is full and
-    // above every set point, also a maximum level at the rim itself: the
-    // make-up then closes before the water reaches the rim.
-    const double roomAfter = (param->GetHeight() - state.Level) / state.InvAreaBottom * waterP; // kg
-    const bool full = roomAfter < flows.MakeUpMassFlow * state.Clock->GetCurStepD() || roomAfter <= 0.0;
-    state.AboveProtected = state.Level > levelProtected || full;
-    state.AboveMinRun = state.Level > levelMinRun || full;
-    state.AboveMax = state.Level > levelMax || full;
+    const TankLevelFlags flags = LevelFlagsAt(state, state.Level, flows, levelMinRun, levelProtected, levelMax);
+    state.AboveProtected = flags.AboveProtected;
+    state.AboveMinRun = flags.AboveMinRun;
+    state.AboveMax = flags.AboveMax;
 
     if (dm > 0.0 && state.TopHeight > state.LayerHeight + state.MergeHeight && top->GetPreEqu()) {
         // Split: the full part stays, the water above it starts a new top layer.

@@ -185,9 +185,25 @@ KELVARN_API void ConnectLayers(TankLevelState& state, const TankLayerFlows& flow
 // (kg), splits or merges the top layer and refreshes the level flags. The
 // level never rises above the tank: a tank that cannot take one more
 // sub-step of make-up counts as full, above every set point, and make-up
-// water that does not fit overflows.
+// water that does not fit overflows. The water added has the temperature
+// *inflowTemp (by default the bottom layer's at the start of the sub-step:
+// the water the inflow terms moved out of the bottom).
 KELVARN_API void UpdateLevel(TankLevelState& state, double massIn, double massOut, const TankLayerFlows& flows,
-                             bool loadOn, bool makeUpOn, double levelMinRun, double levelProtected, double levelMax);
+                             bool loadOn, bool makeUpOn, double levelMinRun, double levelProtected, double levelMax,
+                             const double* inflowTemp = nullptr);
+
+// The make-up mass (kg) that fits into the tank while massOut is drawn.
+KELVARN_API double LevelMassIn(const TankLevelState& state, double massIn, double massOut);
+
+// The level flags at a water level of `level` m.
+struct KELVARN_API TankLevelFlags
+{
+    bool AboveMax = false;
+    bool AboveMinRun = false;
+    bool AboveProtected = false;
+};
+KELVARN_API TankLevelFlags LevelFlagsAt(const TankLevelState& state, double level, const TankLayerFlows& flows,
+                                        double levelMinRun, double levelProtected, double levelMax);
 
 // Mass (kg), wall area (m2) and the flow-term rate constants of one layer.
 KELVARN_API void SetLayerMass(TankLevelState& state, SolarSimulationEquationWaterTankLayer* layer, double weight,

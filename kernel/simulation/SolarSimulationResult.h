@@ -49,6 +49,15 @@ public:
         if (T < TempMin)
             TempMin = T;
     }
+    // A span of `seconds` whose mean temperature is `mean`, from `start` to
+    // `end` (a temperature that moves one way over the span has its
+    // extremes at the span's ends).
+    void HourRecordSpan(double mean, double start, double end, int seconds)
+    {
+        TempAverage += mean * seconds * s_d_1_3600;
+        _Widen(start);
+        _Widen(end);
+    }
     void HourRecordHeat(double q) { Heat += q; } // J
     void SetZero() { Init(); }
 
@@ -56,6 +65,15 @@ public:
     double TempAverage = 0.0;  // degC (see HourRecordTemp)
     double TempMin = 100.0;    // degC
     double Heat = 0.0;         // J
+
+protected:
+    void _Widen(double T)
+    {
+        if (T > TempMax)
+            TempMax = T;
+        if (T < TempMin)
+            TempMin = T;
+    }
 };
 
 // Collector record; Heat is the absorbed solar heat.
@@ -152,6 +170,18 @@ public:
             TempMax = T;
         if (T < TempMin)
             TempMin = T;
+        ValidTime += hours;
+        _UpdateMean();
+    }
+
+    // RecordValidTemp of a span of `seconds` with mean temperature `mean`
+    // from `start` to `end`.
+    void RecordValidSpan(double mean, double start, double end, int seconds)
+    {
+        const double hours = seconds * s_d_1_3600;
+        TempSum += mean * hours;
+        _Widen(start);
+        _Widen(end);
         ValidTime += hours;
         _UpdateMean();
     }

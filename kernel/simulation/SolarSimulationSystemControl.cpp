@@ -36,6 +36,16 @@ void SolarSimulationSystemControl::UpdateHour()
                    : 0.0;
 }
 
+void SolarSimulationSystemControl::RunHour(int step)
+{
+    int elapsed = (m_pClock->GetIndexHour() - 1) * 3600; // s of the year
+    for (int second = 0; second < 3600; second += step) {
+        m_pClock->SetCurTimeSecond(elapsed, step);
+        RunSimulationIterator();
+        elapsed += step;
+    }
+}
+
 void SolarSimulationSystemControl::ClearResults()
 {
     if (m_pTotal)

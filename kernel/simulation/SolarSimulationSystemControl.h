@@ -28,8 +28,22 @@ public:
     virtual void NotifyEndHour() {}
     // The largest sub-step (s) the bound nodes allow.
     virtual int EstimateStepTimeSpan() { return 5; }
+    // How a run advances the nodes through an hour.
+    enum class Stepping {
+        // Spans as long as no switch changes, each node solved exactly for
+        // its sources over the span (the run's own stepping).
+        Spans,
+        // Fixed sub-steps of explicit Euler (the reference for checks).
+        Plain,
+    };
+
     // One sub-step.
     virtual void RunSimulationIterator() {}
+    // The hour the clock is at, in sub-steps of `step` s (Plain) or in
+    // spans that end on whole sub-steps. The base steps Plain.
+    virtual void RunHour(int step);
+    void SetStepping(Stepping stepping) { m_Stepping = stepping; }
+    Stepping GetStepping() const { return m_Stepping; }
     // Empties the total table and the bound nodes' tables; the state of the
     // system (temperatures, level, switches) stays.
     virtual void ClearResults();
@@ -56,4 +70,5 @@ protected:
     SolarSimulationResultTemplate<SolarSimulationResultTotal>* m_pTotal = nullptr;
     SolarSimulationResultTotal* m_pCurrentTotal = nullptr;
     CSolarConstructWaterPipe* PipeConnectToUser = nullptr;
+    Stepping m_Stepping = Stepping::Spans;
 };

@@ -210,9 +210,18 @@ void SolarSimulationSystemControl1::Initialize()
     CollectorPumpOn = LoadOn = MakeUpOn = AssistHeatOn = false;
     TankState.AboveMax = TankState.AboveMinRun = TankState.AboveProtected = false;
     MakeUpDelay = 0;
+    m_SpanHold = SpanHold::None;
+    m_SpanMakeUpShare = 1.0;
+    m_SpanPenstockSeconds = 0.0;
+    for (int i = 0; i < 2; ++i) {
+        m_SpanPlans[i].count = 0;
+        m_SpanPlanKeys[i] = SpanKey();
+    }
+    m_MakeUpInlet = nullptr;
 
     BindConstructs();
     InitializeEquations();
+    _BindSpanNodes();
 
     m_pClock->SetAssistHeatPower(AssistHeat->GetPower());
     m_pClock->SetCollectFlow(Collector->GetParamEqu()->GetCollectFlow());
@@ -283,54 +292,78 @@ void SolarSimulationSystemControl1::RunSimulationIterator()
     UpdateTankVolume();
 }
 
-void SolarSimulationSystemControl1::_UpdateCollectorPump(double Tc, double Tb)
+bool SolarSimulationSystemControl1::_NextCollectorPump(bool on, double Tc, double Tb, bool /*aboveMax*/) const
 {
     // Differential thermostat with hysteresis, and a high limit on the tank.
     const double dT = Tc - Tb;
-    if (CollectorPumpOn) {
-        if (dT < Param.RangeP1Off || Tb > Param.HighCircleOverHeatOn)
-            CollectorPumpOn = false;
-    } else if (dT > Param.RangeP1On && Tb < Param.HighCircleOverHeatOff) {
-        CollectorPumpOn = true;
-    }
+    if (on)
+        return !(dT < Param.RangeP1Off || Tb > Param.HighCircleOverHeatOn);
+    return dT > Param.RangeP1On && Tb < Param.HighCircleOverHeatOff;
 }
 
-void SolarSimulationSystemControl1::UpdateSwitchStates()
+SolarSimulationSystemControl1::Switches SolarSimulationSystemControl1::_NextSwitches(Switches s,
+                                                                                   const SwitchInputs& in) const
 {
-    const double Tc = *TempCollector;
-    const double Tb = *TempTankBottom;
-    _UpdateCollectorPump(Tc, Tb);
+    s.CollectorPump = _NextCollectorPump(s.CollectorPump, in.Tc, in.Tb, in.AboveMax);
 
-    LoadOn = TankState.AboveProtected && m_pClock->IsLoadFlow();
+    s.Load = in.AboveProtected && m_pClock->IsLoadFlow();
 
-    const double Tm = _MakeUpControlTemp(Tc, Tb);
-    if (MakeUpOn && MakeUpDelay > 0) {
-        if (TankState.AboveMax)
-            MakeUpOn = false;
-    } else if (!TankState.AboveMinRun) {
-        if (!MakeUpOn) {
-            MakeUpOn = true;
-            MakeUpDelay = Param.TimeDelayM1;
+    const double Tm = _MakeUpControlTemp(in.Tc, in.Tb);
+    if (s.MakeUp && s.MakeUpDelay > 0) {
+        if (in.AboveMax)
+            s.MakeUp = false;
+    } else if (!in.AboveMinRun) {
+        if (!s.MakeUp) {
+            s.MakeUp = true;
+            s.MakeUpDelay = Param.TimeDelayM1;
         }
-    } else if (TankState.AboveMax) {
-        MakeUpOn = false;
-    } else if (!MakeUpOn) {
+    } else if (in.AboveMax) {
+        s.MakeUp = false;
+    } else if (!s.MakeUp) {
         if (Tm > Param.M1TurnOn) {
-            MakeUpOn = true;
-            MakeUpDelay = Param.TimeDelayM1;
+            s.MakeUp = true;
+            s.MakeUpDelay = Param.TimeDelayM1;
         }
     } else if (Tm < Param.M1TurnOff) {
-        MakeUpOn = false;
+        s.MakeUp = false;
     }
 
     // The heater works only in the hours the hot-water use permits it.
     const bool permitted = m_pClock->IsAssistHeatPermitted();
-    if (!AssistHeatOn) {
-        if (permitted && m_pClock->IsLoadFlow() && Tb < Param.AssistHeatTurnOn)
-            AssistHeatOn = true;
-    } else if (!permitted || !m_pClock->IsLoadFlow() || Tb > Param.AssistHeatTurnOff) {
-        AssistHeatOn = false;
+    if (!s.AssistHeat) {
+        if (permitted && m_pClock->IsLoadFlow() && in.Tb < Param.AssistHeatTurnOn)
+            s.AssistHeat = true;
+    } else if (!permitted || !m_pClock->IsLoadFlow() || in.Tb > Param.AssistHeatTurnOff) {
+        s.AssistHeat = false;
     }
+    return s;
+}
+
+SolarSimulationSystemControl1::Switches SolarSimulationSystemControl1::_CurrentSwitches() const
+{
+    Switches s;
+    s.CollectorPump = CollectorPumpOn;
+    s.Load = LoadOn;
+    s.MakeUp = MakeUpOn;
+    s.AssistHeat = AssistHeatOn;
+    s.MakeUpDelay = MakeUpDelay;
+    return s;
+}
+
+void SolarSimulationSystemControl1::UpdateSwitchStates()
+{
+    SwitchInputs in;
+    in.Tc = *TempCollector;
+    in.Tb = *TempTankBottom;
+    in.AboveMax = TankState.AboveMax;
+    in.AboveMinRun = TankState.AboveMinRun;
+    in.AboveProtected = TankState.AboveProtected;
+    const Switches s = _NextSwitches(_CurrentSwitches(), in);
+    CollectorPumpOn = s.CollectorPump;
+    LoadOn = s.Load;
+    MakeUpOn = s.MakeUp;
+    AssistHeatOn = s.AssistHeat;
+    MakeUpDelay = s.MakeUpDelay;
 }
 
 void SolarSimulationSystemControl1::_ApplyLoops()
@@ -351,7 +384,8 @@ void SolarSimulationSystemControl1::_ApplyLoops()
     }
 
     if (MakeUpOn) {
-        SelectInletLayer(TankState, m_pClock->GetTempWaterTap(), Layer::TermMakeUpIn, Layer::TermMakeUpDown);
+        m_MakeUpInlet =
+            SelectInletLayer(TankState, m_pClock->GetTempWaterTap(), Layer::TermMakeUpIn, Layer::TermMakeUpDown);
     } else {
         for (Layer* layer = TankState.TopLayer; layer; layer = layer->GetNextEqu()) {
             layer->GetFormula(Layer::TermMakeUpIn)->Active = false;

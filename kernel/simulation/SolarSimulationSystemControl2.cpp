@@ -42,14 +42,10 @@ double SolarSimulationSystemControl2::_MakeUpMassFlow() const
     return m_pClock->GetCollectFlow();
 }
 
-void SolarSimulationSystemControl2::_UpdateCollectorPump(double Tc, double Tb)
+bool SolarSimulationSystemControl2::_NextCollectorPump(bool on, double Tc, double Tb, bool aboveMax) const
 {
     // The loop circulates only in a tank filled above its maximum level.
-    if (!TankState.AboveMax) {
-        CollectorPumpOn = false;
-        return;
-    }
-    SolarSimulationSystemControl1::_UpdateCollectorPump(Tc, Tb);
+    return aboveMax && SolarSimulationSystemControl1::_NextCollectorPump(on, Tc, Tb, aboveMax);
 }
 
 void SolarSimulationSystemControl2::_ApplyLoops()

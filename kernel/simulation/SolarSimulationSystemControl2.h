@@ -20,7 +20,7 @@ public:
 
 protected:
     double _MakeUpMassFlow() const override;
-    void _UpdateCollectorPump(double Tc, double Tb) override;
+    bool _NextCollectorPump(bool on, double Tc, double Tb, bool aboveMax) const override;
     double _MakeUpControlTemp(double Tc, double /*Tb*/) const override { return Tc; }
     void _ApplyLoops() override;
     bool _CollectLoopFlows() const override { return CollectorPumpOn || MakeUpOn; }

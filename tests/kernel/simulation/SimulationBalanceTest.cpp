@@ -10,6 +10,7 @@
 #include "simulation/SolarSimulationSystemControl1.h"
 #include "simulation/SolarSimulationUtil.h"
 #include "support/DefaultProject.h"
+#include "support/YearTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -197,26 +198,12 @@ TEST(SimulationWarmUp, TheReportedYearIsAYearCarriedOn)
     ASSERT_TRUE(Cal()->IsResultValid());
     const SolarSimulationResultTotal year = YearOfTheLastRun();
 
-    struct Total
-    {
-        const char* name;
-        double SolarSimulationResultTotal::*field;
-    };
-    const Total totals[] = {
-        {"absorbed", &SolarSimulationResultTotal::HeatCollectAbsorb},
-        {"into the tank", &SolarSimulationResultTotal::HeatTankGain},
-        {"pipe loss", &SolarSimulationResultTotal::HeatLossPipe},
-        {"tank loss", &SolarSimulationResultTotal::HeatLossWaterTank},
-        {"demand", &SolarSimulationResultTotal::HeatLoad},
-        {"auxiliary", &SolarSimulationResultTotal::HeatAssist},
-        {"met by temperature", &SolarSimulationResultTotal::HeatLoadSatisfyTemperature},
-        {"delivered", &SolarSimulationResultTotal::HeatLoadSatisfyEnergy},
-        {"unmet", &SolarSimulationResultTotal::HeatLoadUnmet},
-    };
-    for (const Total& t : totals) {
+    for (const YearTotal& t : SmoothYearTotals()) {
         SCOPED_TRACE(t.name);
         EXPECT_NEAR(year.*t.field, carried.*t.field, 0.002 * std::fabs(carried.*t.field));
     }
+    EXPECT_NEAR(year.HeatAssist, carried.HeatAssist, 0.002 * carried.HeatAssist);
+    EXPECT_NEAR(year.HeatLoadUnmet, carried.HeatLoadUnmet, 0.002 * carried.HeatLoadUnmet);
     EXPECT_NEAR(year.CalSolarFraction(), carried.CalSolarFraction(), 0.002);
     // The cold start's deficit is gone: the heater no longer fills and heats
     // the tank's first water.
@@ -252,25 +239,12 @@ TEST(SimulationWarmUp, NothingOfTheWarmUpIsBooked)
     Cal()->SetWarmUpDays(SolarSimulationCal::WarmUpDays);
 }
 
-// The DN25 steel-plastic pipe of the catalogue (bare outside 33.5 mm,
-// 25 mm of polyurethane) in place of the default pipe: six 5 m pipes with
-// their insulation lose less than the system delivers.
+// The DN25 steel-plastic pipe of the catalogue in place of the default
+// pipe: six 5 m pipes with their insulation lose less than the system
+// delivers.
 TEST(SimulationPipes, InsulatedDn25PipesLoseLessThanIsDelivered)
 {
-    LoadDefaultProject();
-    CSolarSystem* system = GetSolarApplication()->GetSolarSystem();
-    ConstructTypeWaterPipe dn25;
-    dn25.ModalNum = QStringLiteral("钢塑复合管DN25 聚氨酯保温25mm");
-    dn25.PipeConductingFactor = 45.0;
-    dn25.RadiatingFactor = 11.63;
-    dn25.HeatConductingFactor = 0.024;
-    dn25.Thickness = 25.0;
-    dn25.PipeInsideDiameter = 27.0;
-    dn25.PipeOutsideDiameter = 33.5;
-    ConstructTypeWaterPipe* type = FindOrAddPipeType(*system->GetWaterPipeTypes(), dn25);
-    for (CSolarConstructWaterPipe* pipe : system->FindContructWaterPipe())
-        pipe->SetContructType(type);
-    Cal()->Dirty();
+    LoadDefaultProjectWithDn25Pipes();
     Cal()->RunSimulationCalculation();
     ASSERT_TRUE(Cal()->IsResultValid());
     const SolarSimulationResultTotal year = YearOfTheLastRun();

@@ -239,7 +239,7 @@ TEST_F(SimulationControl, SupplyWithinFiveKelvinOfTheUseTemperatureCountsAsMet)
     }
 }
 
-TEST_F(SimulationControl, ASubStepAllocatesNothing)
+TEST_F(SimulationControl, ASubStepAndASpanAllocateNothing)
 {
     // Noon of a January day with draw-off, heater and make-up at work.
     Start(13);
@@ -253,6 +253,15 @@ TEST_F(SimulationControl, ASubStepAllocatesNothing)
     EXPECT_EQ(g_allocations.load() - before, 0);
     EXPECT_GT(m_control->GetPumpCollectEqu()->GetCurrentHourRst()->RunTime, 0);
     EXPECT_GT(m_control->GetPumpLoadEqu()->GetCurrentHourRst()->RunTime, 0);
+
+    // And the hour after it in spans.
+    m_control->NotifyEndHour();
+    Hour(14);
+    const long spansBefore = g_allocations.load();
+    m_control->SetStepping(SolarSimulationSystemControl::Stepping::Spans);
+    m_control->RunHour(5);
+    EXPECT_EQ(g_allocations.load() - spansBefore, 0);
+    EXPECT_EQ(m_control->GetPumpLoadEqu()->GetCurrentHourRst()->RunTime, 3600);
 }
 
 TEST_F(SimulationControl, WithoutDemandUnitsThereIsNoDemand)

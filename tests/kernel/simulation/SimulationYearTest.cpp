@@ -340,17 +340,23 @@ void ExpectTankBalanceCloses(const TankLedger& ledger)
     EXPECT_EQ(ledger.heaterAgainstSetPoints, 0);
 }
 
-// Runs of the application's simulation with another warm-up while in scope.
-class ScopedWarmUp
+// Runs of the application's simulation as the ledgers drive the year, from
+// the cold start in the plain sub-steps, while in scope.
+class ScopedPlainColdStart
 {
 public:
-    explicit ScopedWarmUp(int days)
+    ScopedPlainColdStart()
     {
-        GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(days);
+        GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(0);
+        GetSolarApplication()->GetSimulationCal()->SetStepping(SolarSimulationSystemControl::Stepping::Plain);
     }
-    ~ScopedWarmUp() { GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(SolarSimulationCal::WarmUpDays); }
-    ScopedWarmUp(const ScopedWarmUp&) = delete;
-    ScopedWarmUp& operator=(const ScopedWarmUp&) = delete;
+    ~ScopedPlainColdStart()
+    {
+        GetSolarApplication()->GetSimulationCal()->SetWarmUpDays(SolarSimulationCal::WarmUpDays);
+        GetSolarApplication()->GetSimulationCal()->SetStepping(SolarSimulationSystemControl::Stepping::Spans);
+    }
+    ScopedPlainColdStart(const ScopedPlainColdStart&) = delete;
+    ScopedPlainColdStart& operator=(const ScopedPlainColdStart&) = delete;
 };
 
 // The collector loop's heat balance over the year of the last run, from
@@ -505,20 +511,25 @@ TEST_F(SimulationYear, ResultsAreBitIdenticalRunToRun)
 
 TEST_F(SimulationYear, TankEnergyBalanceClosesOverTheYear)
 {
-    ScopedWarmUp coldStart(0);
+    ScopedPlainColdStart plain;
     Cal()->RunSimulationCalculation();
     TotalTable driven(*Cal()->GetSimulateResultTotal());
     std::unique_ptr<TankLedger> ledger = DriveYearWithLedger();
     ExpectTankBalanceCloses(*ledger);
-    // The year driven here is the driver's year without warm-up.
+    // The year driven here is the driver's plain year without warm-up.
     EXPECT_EQ(FirstDifferentHour(ledger->totals.get(), &driven), 0);
 }
 
 TEST_F(SimulationYear, TheCollectorLoopBooksTheHeatItCarriesIntoTheTank)
 {
-    ScopedWarmUp coldStart(0);
-    Cal()->RunSimulationCalculation();
-    ExpectCollectorLoopBalanceCloses();
+    ScopedPlainColdStart coldStart;
+    for (SolarSimulationSystemControl::Stepping stepping :
+         {SolarSimulationSystemControl::Stepping::Plain, SolarSimulationSystemControl::Stepping::Spans}) {
+        SCOPED_TRACE(stepping == SolarSimulationSystemControl::Stepping::Plain ? "plain" : "spans");
+        Cal()->SetStepping(stepping);
+        Cal()->RunSimulationCalculation();
+        ExpectCollectorLoopBalanceCloses();
+    }
 }
 
 TEST_F(SimulationYear, TheShippedTemplateSimulatesAsTheSystemBuiltInCode)
@@ -557,7 +568,7 @@ TEST_F(SimulationYear, AnEditDuringTheRunLeavesTheResultsStaleAndASecondRunIsRef
 TEST(SimulationYearOfControlType1, RunsFiniteAndItsTankBalanceCloses)
 {
     LoadDrainBySetTemperatureProject();
-    ScopedWarmUp coldStart(0);
+    ScopedPlainColdStart plain;
     SolarSimulationCal* cal = GetSolarApplication()->GetSimulationCal();
     g_dayCalls = 0;
     cal->SetHandle(&CountDay);

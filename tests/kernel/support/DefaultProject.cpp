@@ -167,6 +167,24 @@ bool LoadDefaultProjectFromTemplate()
     return LoadSystemFormXMLFile(DefaultSystemTemplatePath());
 }
 
+void LoadDefaultProjectWithDn25Pipes()
+{
+    LoadDefaultProject();
+    CSolarSystem* system = GetSolarApplication()->GetSolarSystem();
+    ConstructTypeWaterPipe dn25;
+    dn25.ModalNum = u"钢塑复合管DN25 聚氨酯保温25mm"_s;
+    dn25.PipeConductingFactor = 45.0;
+    dn25.RadiatingFactor = 11.63;
+    dn25.HeatConductingFactor = 0.024;
+    dn25.Thickness = 25.0;
+    dn25.PipeInsideDiameter = 27.0;
+    dn25.PipeOutsideDiameter = 33.5;
+    ConstructTypeWaterPipe* type = FindOrAddPipeType(*system->GetWaterPipeTypes(), dn25);
+    for (CSolarConstructWaterPipe* pipe : system->FindContructWaterPipe())
+        pipe->SetContructType(type);
+    GetSolarApplication()->GetSimulationCal()->Dirty();
+}
+
 void LoadDrainBySetTemperatureProject()
 {
     LoadProject(CSolarSystemControl::TypeSystem2);

@@ -15,6 +15,10 @@ void LoadDefaultProject();
 // not be read.
 bool LoadDefaultProjectFromTemplate();
 
+// The default project with every pipe of the catalogue's DN25
+// steel-plastic type (bare outside 33.5 mm, 25 mm of polyurethane).
+void LoadDefaultProjectWithDn25Pipes();
+
 // The same project with the components of the scheme of control type 1
 // ("定温放水+...") and that scheme's control.
 void LoadDrainBySetTemperatureProject();
