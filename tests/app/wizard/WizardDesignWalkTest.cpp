@@ -18,6 +18,7 @@
 #include "simulation/SolarSimulationCal.h"
 #include "simulation/SolarSimulationResult.h"
 #include "views/TesmoraView.h"
+#include "wizard/DialogCollectorParaCalSpace.h"
 #include "wizard/DialogSchemeIICollectAreaDesign.h"
 #include "wizard/DialogSchemeIIPipePage.h"
 #include "wizard/DialogSchemeIIPumpPage.h"
@@ -103,6 +104,18 @@ CSolarSchemeContext DefaultScheme()
             return scheme;
     }
     return schemes.empty() ? CSolarSchemeContext() : schemes.front();
+}
+
+// Picks text in combo as one choice of the user: the entry becomes
+// current and the list says it was activated.
+bool PickOnce(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
 }
 
 double Bar(SolarSimulationResultTotal* result)
@@ -406,6 +419,83 @@ private slots:
         QCOMPARE(m_frame->GetCurrentView(), m_frame->GetMainView());
         QVERIFY(m_frame->GetMenuBar()->isEnabled());
         QVERIFY(page8->GetBarValues().empty());
+    }
+
+    // Another collector of another size asks first; No keeps the one
+    // chosen. The position dialog's spacings come back to the page.
+    void collectorChoiceAndPosition()
+    {
+        auto* page4 = AppTest::CurrentWizardPage<CFormViewSchemeIIHeatCollectorPara>(m_frame);
+        QVERIFY(page4);
+        QCOMPARE(page4->GetTypeCombo()->currentText(), u"平板型"_s);
+        const ConstructTypeCollect before = page4->GetChosenCollector();
+        const QString other = before.dWidth == 1250.0 ? u"典型产品 平板 1000×2000"_s : u"典型产品 平板 1250×2000"_s;
+        m_prompts->AnswerMessage(MessageResult::No);
+        QVERIFY(PickOnce(page4->GetModelCombo(), other));
+        QCOMPARE(m_prompts->texts().last(), u"集热器尺寸改变，根据设计面积，集\n热器块数已做调整！"_s);
+        QVERIFY(page4->GetChosenCollector().SameType(before));
+        QCOMPARE(page4->GetModelCombo()->currentText(), before.Manufacturer);
+
+        m_prompts->AnswerMessage(MessageResult::Yes);
+        QVERIFY(PickOnce(page4->GetModelCombo(), other));
+        const ConstructTypeCollect chosen = page4->GetChosenCollector();
+        QCOMPARE(chosen.Manufacturer, other);
+        QCOMPARE(page4->GetSizeEdit()->text(), Format("%g * %g", chosen.dWidth, chosen.dHeight));
+        // The count for the design area kept in the scheme.
+        const double area = Control()->GetCollectAreaRecommend();
+        QCOMPARE(page4->GetCountEdit()->text(),
+                 WizardCalc::GText(std::ceil(area * 1000000.0 / (chosen.dWidth * chosen.dHeight) - 1e-12)));
+
+        // An evacuated-tube type shows its own picture.
+        const QImage flat = page4->GetPicture()->pixmap().toImage();
+        m_prompts->AnswerMessage(MessageResult::Yes);
+        QVERIFY(PickOnce(page4->GetTypeCombo(), u"全玻璃真空管型"_s));
+        QVERIFY(page4->GetPicture()->pixmap().toImage() != flat);
+
+        // The position dialog gets the front row's height from the tilt.
+        double height = -1.0;
+        m_prompts->AnswerDialog([&](QDialog& dialog) {
+            auto& spacing = static_cast<CDialogCollectorParaCalSpace&>(dialog);
+            height = spacing.GetHeight();
+            AppTest::TypeInto(spacing.GetPassageEdit(), u"0.8"_s);
+            spacing.GetOkButton()->click();
+        });
+        AppTest::ClickButton(page4, u"集热器位置信息"_s);
+        const double length = page4->GetChosenCollector().dHeight;
+        QVERIFY(std::fabs(height - std::sin(35.0 * 3.14159265 / 180.0) * length) < 1e-9);
+        QCOMPARE(page4->GetSideSpacingEdit()->text(), u"0.8"_s);
+        QCOMPARE(page4->GetRowSpacingEdit()->text(), WizardCalc::GText(Control()->GetCollectorUseInfo().RowSpace));
+        QVERIFY(Control()->GetCollectorUseInfo().RowSpace > 0.0);
+    }
+
+    // No run when the design cannot be built; results that are not valid
+    // leave the chart empty, with a message.
+    void resultWithoutRun()
+    {
+        auto* page4 = AppTest::CurrentWizardPage<CFormViewSchemeIIHeatCollectorPara>(m_frame);
+        QVERIFY(page4);
+        AppTest::ClickButton(page4, u"下一步"_s);
+        AppTest::ClickButton(m_frame->GetCurrentView(), u"下一步"_s);
+        AppTest::ClickButton(m_frame->GetCurrentView(), u"下一步"_s);
+        auto* page7 = AppTest::CurrentWizardPage<CFormViewSchemeIIPump>(m_frame);
+        QVERIFY(page7);
+        CSolarSchemeContext broken = *Control()->GetSchemeContext();
+        broken.FileNameBuildModel = u"missing.xml"_s;
+        Control()->SetSchemeContext(broken);
+        m_prompts->AnswerMessage(MessageResult::Ok);
+        AppTest::ClickButton(page7, u"下一步"_s);
+        QVERIFY(m_prompts->texts().last().startsWith(u"读取建筑模型失败"_s));
+        auto* page8 = AppTest::CurrentWizardPage<CFormViewSchemeIIAnalyseResult>(m_frame);
+        QVERIFY(page8);
+        QVERIFY(!GetSimulationRunner().IsRunning());
+        QVERIFY(page8->GetPrevButton()->isEnabled());
+        QVERIFY(page8->GetBarValues().empty());
+
+        m_prompts->AnswerMessage(MessageResult::Ok);
+        page8->OnSimulateEnd(false);
+        QCOMPARE(m_prompts->texts().last(), u"没有有效的模拟结果"_s);
+        QVERIFY(page8->GetBarValues().empty());
+        QVERIFY(page8->GetFinishButton()->isEnabled());
     }
 
     // Going back: page 5 to 4 keeps page 4; page 7 to 6 shows the stored
