@@ -3,6 +3,7 @@
 #include "shell/ShellPrompts.h"
 
 #include <QThread>
+#include <QUrl>
 
 #include <mutex>
 
@@ -44,6 +45,7 @@ void CKernelMessageBridge::Install()
     if (m_installed)
         return;
     m_previous = SetMessageHook([this](const KernelMessage& message) { return Deliver(message); });
+    m_previousOpen = SetOpenDocumentHook([this](const QString& path) { return Open(path); });
     m_installed = true;
 }
 
@@ -52,19 +54,31 @@ void CKernelMessageBridge::Uninstall()
     if (!m_installed)
         return;
     SetMessageHook(m_previous);
+    SetOpenDocumentHook(m_previousOpen);
     m_previous = nullptr;
+    m_previousOpen = nullptr;
     m_installed = false;
+}
+
+template <class Call>
+auto CKernelMessageBridge::_OnGuiThread(Call call)
+{
+    if (QThread::currentThread() == thread())
+        return call();
+    decltype(call()) result{};
+    QMetaObject::invokeMethod(
+        this, [&result, &call] { result = call(); }, Qt::BlockingQueuedConnection);
+    return result;
 }
 
 MessageResult CKernelMessageBridge::Deliver(const KernelMessage& message)
 {
-    if (QThread::currentThread() == thread())
-        return Present(message);
+    return _OnGuiThread([&message] { return Present(message); });
+}
 
-    MessageResult result = MessageResult::Ok;
-    QMetaObject::invokeMethod(
-        this, [&result, &message] { result = Present(message); }, Qt::BlockingQueuedConnection);
-    return result;
+bool CKernelMessageBridge::Open(const QString& path)
+{
+    return _OnGuiThread([&path] { return ShellPrompts().OpenUrl(QUrl::fromLocalFile(path)); });
 }
 
 CKernelMessageBridge::Presenter CKernelMessageBridge::SetPresenter(Presenter presenter)

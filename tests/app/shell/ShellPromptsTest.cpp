@@ -1,5 +1,6 @@
 #include "support/AppTestHarness.h"
 
+#include "platform/OpenDocumentHook.h"
 #include "shell/ShellPrompts.h"
 
 #include <QAbstractButton>
@@ -139,6 +140,35 @@ private slots:
         worker.join();
         QCOMPARE(answer, MessageResult::Yes);
         QCOMPARE(prompts.entries().front().thread, QThread::currentThread());
+    }
+
+    // The kernel's request to open a document, made on a worker, reaches
+    // the prompts' OpenUrl on the GUI thread with the file's address, and
+    // the opener's answer goes back.
+    void workerOpensADocumentThroughThePrompts_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    void workerOpensADocumentThroughThePrompts()
+    {
+        QFETCH(bool, opens);
+        AppTest::ScriptedPrompts prompts;
+        prompts.AnswerUrl(opens);
+        const QString path = u"/tmp/工作 目录/报告书.doc"_s;
+        std::atomic<bool> done{false};
+        bool opened = !opens;
+        std::thread worker([&] {
+            opened = OpenDocument(path);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+        worker.join();
+        QCOMPARE(opened, opens);
+        QCOMPARE(prompts.questions().size(), size_t(1));
+        QCOMPARE(prompts.questions().front().url, QUrl::fromLocalFile(path));
     }
 
     // The real message box of the default prompts: three buttons for
