@@ -14,6 +14,7 @@
 #include "analysis/DialogDynamicAnalyse.h"
 #include "analysis/DialogEconomicAnalysisResult.h"
 #include "analysis/DialogEconomicAnalysisSetParam.h"
+#include "analysis/ReportCommand.h"
 
 #include "model/SolarConstructAssistHeat.h"
 #include "model/SolarConstructWaterPipe.h"
@@ -47,8 +48,6 @@ namespace {
 
 // Screens whose functions below are still empty.
 const QStringList kScreensNotBuilt = {
-    u"OnReport"_s,
-    u"OnReportPreview"_s,
 };
 
 FrameScreenRequest Request(const QString& screen, int argument = -1,
@@ -278,13 +277,16 @@ void CMainFrame::OpenDialogAnalyseCollector(const CSolarParamWeather& weather)
 // "报告书".
 void CMainFrame::OnReport()
 {
-    _AskScreen(Request(u"OnReport"_s));
+    _NoteScreen(Request(u"OnReport"_s));
+    CReportCommand command(*this);
+    command.Run();
 }
 
 // "Rendova": the report preview.
 void CMainFrame::OnReportPreview()
 {
-    _AskScreen(Request(u"OnReportPreview"_s));
+    _NoteScreen(Request(u"OnReportPreview"_s));
+    RunReportPreview();
 }
 
 // The direction commands: the building view's camera takes viewType (7

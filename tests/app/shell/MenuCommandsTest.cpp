@@ -134,6 +134,10 @@ private slots:
                     GetSimulationRunner().WaitForIdle();
                     dialog.reject();
                 });
+            } else if (id == CommandId::Report) {
+                m_prompts->AnswerMessage(MessageResult::No); // open it now?
+            } else if (id == CommandId::ReportPreview) {
+                m_prompts->AnswerMessage(MessageResult::Ok); // no report, or no preview program
             }
 
             m_frame->ClearScreenRequests();
