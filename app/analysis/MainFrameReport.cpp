@@ -39,4 +39,6 @@ void CMainFrame::SetReportProgressText(QString caption, QString message)
 
 void CMainFrame::HideReportProgress()
 {
+    if (CDialogReportProgressBar* window = m_pReportThread ? m_pReportThread->GetProgressWindow() : nullptr)
+        window->hide();
 }

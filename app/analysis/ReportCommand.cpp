@@ -180,7 +180,7 @@ void CReportCommand::_Finish()
     m_pictures.reset();
     if (m_window) {
         disconnect(m_window, nullptr, this, nullptr);
-        m_window->hide();
+        m_frame.HideReportProgress();
         m_window->SetCancelVisible(false);
         m_window->ShowMarquee();
     }

@@ -76,7 +76,8 @@ private slots:
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
         QCOMPARE(cancelled.count(), 0);
-        m_window->hide();
+        m_frame->HideReportProgress();
+        QVERIFY(!m_window->isVisible());
 
         m_frame->SetReportProgressText(u"报告书生成"_s, u"正在生成报告书……"_s);
         m_frame->ShowReportProgress();
