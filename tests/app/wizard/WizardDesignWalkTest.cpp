@@ -399,11 +399,14 @@ private slots:
         QCOMPARE(page8->GetBarValues(), std::vector<double>{Bar(total->GetYearResult())});
         QCOMPARE(page8->GetChart()->GetDescription().axisX.title, u"年"_s);
 
-        // "生成报告书" asks the frame for the report.
+        // "生成报告书" asks the frame for the report, which asks whether to
+        // open it.
         m_frame->ClearScreenRequests();
+        m_prompts->AnswerMessage(MessageResult::No);
         AppTest::ClickButton(page8, u"生成报告书"_s);
         QCOMPARE(m_frame->GetScreenRequests().size(), size_t(1));
         QCOMPARE(m_frame->GetScreenRequests().front().screen, u"OnReport"_s);
+        QCOMPARE(m_prompts->questions().back().text, u"是否立刻用word打开报告？"_s);
 
         // Back to page 7: the chart goes, the list reads 月份.
         AppTest::ClickButton(page8, u"上一步"_s);
