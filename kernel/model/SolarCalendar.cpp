@@ -309,7 +309,14 @@ double GetDataPointTwo(double x)
     // overflow. NaN and infinities fail the test and pass through too.
     if (!(std::fabs(x) < 0x1p52))
         return x;
-    return std::trunc(x * 100.0) / 100.0;
+    // A decimal with two places is seldom exact in binary: 0.29 * 100 is
+    // 28.999999999999996. A hundredfold within rounding noise of a whole
+    // number is that number, so the cut never drops a cent the value has.
+    double hundredfold = x * 100.0;
+    const double whole = std::round(hundredfold);
+    if (std::fabs(hundredfold - whole) <= 1e-11 * std::max(1.0, std::fabs(whole)))
+        hundredfold = whole;
+    return std::trunc(hundredfold) / 100.0;
 }
 
 SVector GetAzimuthPosition(double azimuth)

@@ -353,6 +353,14 @@ TEST(CalendarValues, DataPointTwoCutsTowardZero)
         {0.0, 0.0},
         {1.5, 1.5},
         {-0.009, 0.0},
+        // Two-place decimals whose binary hundredfold lies just below the
+        // whole number keep their last cent.
+        {0.29, 0.29},
+        {1.15, 1.15},
+        {4.35, 4.35},
+        {-1.15, -1.15},
+        {0.1 + 0.2, 0.3},
+        {2.9999999, 2.99},
         {123456789.987, 123456789.98},
         // Its hundredfold lies past the 32-bit range.
         {30000000.129, 30000000.12},
