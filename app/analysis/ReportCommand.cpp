@@ -6,7 +6,9 @@
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
 #include "report/SolarReportCreate.h"
+#include "shell/KernelMessageBridge.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellPrompts.h"
 #include "simulation/SolarSimulationCal.h"
 #include "views/SolarViewSystem.h"
 
@@ -159,6 +161,17 @@ void CReportCommand::_DrawNextPicture()
 
 void CReportCommand::_StartReportWorker()
 {
+    // The kernel speaks only once the report is over (its question, or why
+    // none was written): the progress window goes before its message.
+    CKernelMessageBridge::Presenter previous = CKernelMessageBridge::SetPresenter({});
+    m_previousPresenter = previous;
+    m_presenterReplaced = true;
+    CMainFrame* frame = &m_frame;
+    CKernelMessageBridge::SetPresenter([previous, frame](const KernelMessage& message) {
+        frame->HideReportProgress();
+        return previous ? previous(message) : ShellPrompts().ShowMessageBox(message);
+    });
+
     CSolarReportCreate* report = m_report.get();
     m_worker = QThread::create([report] { report->ReportOutput(); });
     connect(m_worker, &QThread::finished, this, &CReportCommand::_Finish, Qt::QueuedConnection);
@@ -174,6 +187,10 @@ void CReportCommand::_Finish()
         m_worker->wait();
         delete m_worker;
         m_worker = nullptr;
+    }
+    if (m_presenterReplaced) {
+        CKernelMessageBridge::SetPresenter(m_previousPresenter);
+        m_presenterReplaced = false;
     }
     m_report.reset();
     // Deletes the pictures with their folder.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/SimulateRunner.h"
+#include "shell/KernelMessageBridge.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,8 +28,8 @@ QString ReportFileName();
 // 2. the bar turns to a marquee; the charts and the schematic are drawn on
 //    the GUI thread, one at a time, into a private temporary folder;
 // 3. the kernel's generator writes the report into the work folder on a
-//    worker (its question and messages come through the message bridge)
-//    and the pictures are deleted.
+//    worker (its question and messages come through the message bridge,
+//    the window hidden before them) and the pictures are deleted.
 // "取消" lets a year under way finish and then writes nothing; while the
 // report is drawn or written it stops it and leaves the work folder as it
 // was. The window stays responsive throughout.
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_pictures;
     QThread* m_worker = nullptr;
     QEventLoop* m_loop = nullptr;
+    CKernelMessageBridge::Presenter m_previousPresenter;
+    bool m_presenterReplaced = false;
     std::size_t m_nextPicture = 0;
     bool m_cancelled = false;
     bool m_finished = false;

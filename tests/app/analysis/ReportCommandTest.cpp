@@ -104,6 +104,7 @@ public:
 
     std::vector<PictureSizes> picturesAtQuestion;
     std::vector<QThread*> openThreads;
+    bool windowShownAtQuestion = true;
 
     bool OpenUrl(const QUrl& url) override
     {
@@ -114,8 +115,10 @@ public:
 protected:
     MessageResult Answer(const KernelMessage& message) override
     {
-        if (message.text == u"是否立刻用word打开报告？"_s)
+        if (message.text == u"是否立刻用word打开报告？"_s) {
             picturesAtQuestion = PictureFolders(m_temporaryFolder);
+            windowShownAtQuestion = GetMainFrame()->GetReportThread()->GetProgressWindow()->isVisible();
+        }
         return ScriptedPrompts::Answer(message);
     }
 
@@ -213,6 +216,8 @@ private slots:
         QCOMPARE(m_prompts->questions().size(), size_t(1));
         QCOMPARE(m_prompts->questions().front().message.caption, u"询问"_s);
         QCOMPARE(m_prompts->questions().front().message.buttons, MessageButtons::YesNo);
+        // The progress window went before the question.
+        QVERIFY(!m_prompts->windowShownAtQuestion);
 
         // While it was asked, the fifteen pictures stood in one private
         // folder, not in the work folder.
