@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -20,6 +21,16 @@ int Fail(const QString& reason, int code = 1)
     std::fputs(reason.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
     return code;
+}
+
+// What an opener said on standard error, without its own name and the
+// file's path or address, which the caller shows already.
+QString OpenerReason(const QByteArray& output, const QString& program, const QString& path)
+{
+    QString reason = QString::fromLocal8Bit(output).trimmed();
+    for (const QString& name : {QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()), path, program})
+        reason.replace(name + u": "_s, QString());
+    return reason.trimmed();
 }
 
 } // namespace
@@ -56,7 +67,7 @@ int main(int argc, char** argv)
         process.waitForFinished(-1);
         if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
             return 0;
-        const QString reason = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        const QString reason = OpenerReason(process.readAllStandardError(), opener.program, path);
         return Fail(u"%1 未能打开文件（%2）%3"_s.arg(opener.program)
                         .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
                         .arg(reason.isEmpty() ? QString() : u"：%1"_s.arg(reason)));

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -150,7 +151,11 @@ private slots:
         const QString record = u"echo \"$*\" > \"$RECORD\"\n"_s;
         QTest::newRow("xdg-open") << record << QString() << true << 0 << u"%1"_s << QString();
         QTest::newRow("xdg-open fails") << record + u"echo 'no handler' >&2\nexit 3\n"_s << QString() << true << 1
-                                        << u"%1"_s << u"no handler"_s;
+                                        << u"%1"_s << u"xdg-open 未能打开文件（3）：no handler"_s;
+        // The opener's name and the file's address are not said again.
+        QTest::newRow("gio fails") << QString()
+                                   << record + u"echo \"gio: $FILEURL: no application\" >&2\nexit 2\n"_s
+                                   << true << 1 << u"open %1"_s << u"gio 未能打开文件（2）：no application\n"_s;
         QTest::newRow("gio without xdg-open") << QString() << record << true << 0 << u"open %1"_s << QString();
         QTest::newRow("no opener") << QString() << QString() << true << 1 << QString() << u"xdg-open"_s;
         QTest::newRow("no file") << record << QString() << false << 1 << QString() << u"找不到文件"_s;
@@ -181,6 +186,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"PATH"_s, bin);
         environment.insert(u"RECORD"_s, m_record);
+        environment.insert(u"FILEURL"_s, QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded()));
         rendova.setProcessEnvironment(environment);
         rendova.start(AppTest::ShippedProgramFolder() + u"Rendova"_s, {document});
         QVERIFY(rendova.waitForFinished(30000));
