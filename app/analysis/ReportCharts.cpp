@@ -152,8 +152,15 @@ ResultChart DrawSpecialDayTemperature(SpecialDay day)
     auto addDay = [&](SolarSimulateResultElement& element, const QString& name, const SeriesColor& color) {
         ResultChartSeries& series = AddSeries(chart, name);
         series.color = color;
-        for (int hour = first; hour < last; ++hour)
-            series.points.emplace_back(hour - first + 1, CutToOneDecimal(element.GetValueHour(hour)));
+        // The values of every second hour: 24 labels of a line overlap at
+        // the pictures' width.
+        series.labelsVisible = false;
+        for (int hour = first; hour < last; ++hour) {
+            const int index = hour - first;
+            series.points.emplace_back(index + 1, CutToOneDecimal(element.GetValueHour(hour)));
+            if (index % 2 == 0)
+                series.labelledPoints.push_back(index);
+        }
     };
 
     // The builder gives the collector's group first when there is exactly

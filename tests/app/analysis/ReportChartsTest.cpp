@@ -100,7 +100,7 @@ private slots:
         for (const char* file : {"VernalEquinoxTemperature.bmp", "SummerSolsticeTemperature.bmp",
                                  "AutumnEquinoxTemperature.bmp", "WinterSolsticeTemperature.bmp"})
             QTest::newRow(file) << QString::fromLatin1(file) << true << u"小时"_s << dayY << day
-                                << QList<int>{24, 24} << true;
+                                << QList<int>{24, 24} << false;
         QTest::newRow("solar fraction") << u"SolarAssurance.bmp"_s << false << u"月份"_s << u"保证率(%)"_s
                                         << QStringList{QString()} << QList<int>{13} << true;
         QTest::newRow("cost") << u"CostComparison.bmp"_s << false << u"月份"_s << u"成本(元)"_s
@@ -146,8 +146,11 @@ private slots:
         QCOMPARE(chart.axisY.title, titleY);
         QCOMPARE(SeriesNames(chart), series);
         QCOMPARE(SeriesSizes(chart), sizes);
-        for (const ResultChartSeries& one : chart.series)
+        for (const ResultChartSeries& one : chart.series) {
             QCOMPARE(one.labelsVisible, labels);
+            // The special days label every second hour, the year's days none.
+            QCOMPARE(one.labelledPoints.size(), size_t(titleX == u"小时"_s ? 12 : 0));
+        }
         // A legend where the series have names.
         QCOMPARE(chart.legend, !series.front().isEmpty());
         if (!lines)
