@@ -216,6 +216,8 @@ protected:
         int top = 0;
         int collectorAt = 0; // the collector's place in nodes
         int topAt = 0;       // the top layer's
+        int bottomAt = 0;    // the bottom layer's
+        bool circle = false; // a node depends on the tank bottom solved after it
         double topWeight = 0.0; // kg of the top layer when it was planned
         bool gainActive = false;
         int gainSource = -1; // the inlet the gain is read at, -1: the collector itself
@@ -243,6 +245,9 @@ protected:
     enum class SpanHold { None, AtMax, AtMinRun };
     SpanHold _SpanHoldsLevel(int step) const;
     void _SpanTrial(double dt, SpanResult& r) const;
+    void _SpanTrialOpen(double dt, SpanResult& r) const;
+    // The collector's solar heating over the span r, into r.gain.
+    void _SpanGain(double dt, SpanResult& r) const;
     // Whether any switch (or the hold of the level, or the overheat stop)
     // would change at `t` s into the span r of dt s.
     bool _SpanSwitchesAt(int t, int dt, const SpanResult& r) const;

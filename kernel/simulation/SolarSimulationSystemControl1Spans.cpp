@@ -199,6 +199,7 @@ void SolarSimulationSystemControl1::_PlanSpanNode(int slot, int node, bool* plan
         if (s >= 0 && (planned[s] || s == bottom) && p.couplingCount < MaxSpanCouplings) {
             p.couplingSource[p.couplingCount] = planned[s] ? s : -1;
             p.couplingCoef[p.couplingCount++] = c;
+            plan.circle = plan.circle || !planned[s];
             return;
         }
         p.bConst += c * (s >= 0 ? m_SpanNodes[s]->GetTcurrent() : *source);
@@ -355,6 +356,7 @@ void SolarSimulationSystemControl1::_PlanSpan()
     plan.gainActive = false;
     plan.gainSource = -1;
     plan.gain0 = plan.gainSlope = plan.gainX0 = 0.0;
+    plan.circle = false;
     auto add = [&](int node) {
         const int slot = plan.count++;
         _PlanSpanNode(slot, node, planned);
@@ -368,14 +370,57 @@ void SolarSimulationSystemControl1::_PlanSpan()
     plan.topAt = plan.count;
     plan.topWeight = TankState.TopLayer->GetWeight();
     for (const Layer* layer = TankState.TopLayer; layer; layer = layer->GetNextEqu())
-        add(m_SpanFirstLayer + layer->GetIndex() - 1);
+        plan.bottomAt = add(m_SpanFirstLayer + layer->GetIndex() - 1);
     for (int i = 0; i < m_Layout.LoadCount; ++i)
         add(m_SpanPipeById[m_Layout.LoadPipes[i]]);
+}
+
+void SolarSimulationSystemControl1::_SpanTrialOpen(double dt, SpanResult& r) const
+{
+    // No node depends on the water leaving the tank bottom before it is
+    // solved: each node is solved once, from its upstream nodes' means.
+    const SpanPlan& plan = _SpanPlanNow();
+    for (int n = 0; n < plan.count; ++n) {
+        const SpanPlanNode& p = plan.nodes[n];
+        const int i = p.node;
+        double b = p.bConst;
+        double k = p.kConst;
+        for (int c = 0; c < p.couplingCount; ++c) {
+            b += p.couplingCoef[c] * r.mean[p.couplingSource[c]];
+            k += p.couplingCoef[c];
+        }
+        if (p.passThrough) {
+            r.mean[i] = r.end[i] = b;
+            r.r0[i] = r.k[i] = 0.0;
+            continue;
+        }
+        if (p.stagnant) {
+            r.mean[i] = plan.stagnation.Mean(dt);
+            r.end[i] = plan.stagnation.At(dt);
+            r.r0[i] = r.k[i] = 0.0;
+            continue;
+        }
+        if (p.rateSource >= 0)
+            b += p.rateCoef * r.mean[p.rateSource];
+        const double r0 = b - k * p.T0; // K/s at the start
+        double phi1 = 1.0;
+        double phi2 = 0.5;
+        SpanFactors(k * dt, phi1, phi2);
+        r.end[i] = p.T0 + r0 * dt * phi1;
+        r.mean[i] = p.T0 + r0 * dt * phi2;
+        r.r0[i] = r0;
+        r.k[i] = k;
+    }
 }
 
 void SolarSimulationSystemControl1::_SpanTrial(double dt, SpanResult& r) const
 {
     const SpanPlan& plan = _SpanPlanNow();
+    if (!plan.circle) {
+        _SpanTrialOpen(dt, r);
+        _SpanGain(dt, r);
+        return;
+    }
     // Only the planned nodes' entries are written and read.
     struct Affine
     {
@@ -433,6 +478,12 @@ void SolarSimulationSystemControl1::_SpanTrial(double dt, SpanResult& r) const
         r.end[i] = end[i].u + end[i].v * S;
         r.r0[i] = rate0[i].u + rate0[i].v * S;
     }
+    _SpanGain(dt, r);
+}
+
+void SolarSimulationSystemControl1::_SpanGain(double dt, SpanResult& r) const
+{
+    const SpanPlan& plan = _SpanPlanNow();
     double gain = 0.0; // K/s
     if (plan.stagnation.on) {
         // The gain is the collector's only term.
@@ -691,11 +742,7 @@ int SolarSimulationSystemControl1::_SpanPredict(int dt, int step) const
     const SpanPlan& plan = _SpanPlanNow();
     SpanCourse c;
     c.stagnation = plan.stagnation;
-    const SpanPlanNode* nodes[2] = {&plan.nodes[plan.collectorAt], nullptr};
-    for (int n = 0; n < plan.count; ++n) {
-        if (plan.nodes[n].node == plan.bottom)
-            nodes[1] = &plan.nodes[n];
-    }
+    const SpanPlanNode* nodes[2] = {&plan.nodes[plan.collectorAt], &plan.nodes[plan.bottomAt]};
     for (int i = 0; i < 2; ++i) {
         const SpanPlanNode& p = *nodes[i];
         double b = p.bConst;
