@@ -94,6 +94,7 @@ bool CSimulationRunner::Start(const std::vector<CExcuteSimulateListenner*>& list
         if (CExcuteSimulateListenner* listener = m_listeners[i])
             listener->OnSimulateStart();
     }
+    emit RunStarted();
 
     m_worker = QThread::create([] {
         SolarSimulationCal* simulation = GetSolarApplication()->GetSimulationCal();

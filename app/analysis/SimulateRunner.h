@@ -94,6 +94,8 @@ public:
     void Forget(const CExcuteSimulateListenner* listener);
 
 signals:
+    // After every listener heard OnSimulateStart, before the worker starts.
+    void RunStarted();
     // After every listener heard OnSimulateEnd.
     void RunEnded(bool resultValid);
 

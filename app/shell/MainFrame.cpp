@@ -154,6 +154,7 @@ bool CMainFrame::LoadFrame()
     m_ImageList.clear();
     RebuildTaskPanel();
     StartReportThread();
+    WatchSimulationRuns();
     UpdateCommandUI();
     return true;
 }

@@ -119,6 +119,10 @@ public:
     bool IsProjectModified() const;
     // The project as it is now counts as saved.
     void MarkProjectUnmodified();
+    // A simulation run marks the pumps and valves it calculates in what the
+    // project saves; a run is no edit, so a project unmodified when its run
+    // starts stays unmodified when it ends.
+    void WatchSimulationRuns();
     // Asks "当前工程已修改，是否保存？" when the project is modified; false
     // when the caller must stop (cancelled, or the save failed).
     bool SaveModifiedProject();
@@ -311,6 +315,7 @@ private:
     std::vector<FrameScreenRequest> m_screenRequests;
     std::function<int(FrameScreenRequest&)> m_screenStandIn;
     QByteArray m_savedSnapshot; // the project as last opened, saved or started
+    bool m_bRunOnUnmodified = false; // the run under way started on an unmodified project
     bool m_bPanesSized = false;
 };
 

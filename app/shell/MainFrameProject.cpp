@@ -12,6 +12,7 @@
 #include "shell/TesmoraDoc.h"
 #include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
+#include "analysis/SimulateRunner.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,18 @@ void CMainFrame::MarkProjectUnmodified()
     m_savedSnapshot = _ProjectSnapshot();
     if (CTesmoraDoc* document = GetActiveDocument())
         document->SetModifiedFlag(false);
+}
+
+void CMainFrame::WatchSimulationRuns()
+{
+    CSimulationRunner& runner = GetSimulationRunner();
+    connect(&runner, &CSimulationRunner::RunStarted, this,
+            [this] { m_bRunOnUnmodified = !IsProjectModified(); });
+    connect(&runner, &CSimulationRunner::RunEnded, this, [this] {
+        if (m_bRunOnUnmodified)
+            MarkProjectUnmodified();
+        m_bRunOnUnmodified = false;
+    });
 }
 
 bool CMainFrame::SaveModifiedProject()

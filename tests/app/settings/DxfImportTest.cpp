@@ -126,6 +126,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"outline 10x20.dxf"_s, Dxf("DxfPolyLine", 4, kRectangle));
+        QVERIFY(DefaultProjectWithCurrentResults());
         AppTest::MessageCapture messages;
         CDialogModelReadDxfFile dialog;
         QCOMPARE(dialog.windowTitle(), u"读取dxf文件"_s);
@@ -162,6 +163,7 @@ private slots:
         QCOMPARE(height, 30000.0);
         QCOMPARE(footprint.GetArea(), 2e8);
         QCOMPARE(Model()->GetShelterBuilds().front().GetType(), CSolarBuilding::BuildShelter);
+        QVERIFY(!ResultsCurrent());
     }
 
     void editedHeightIsTaken()
@@ -187,6 +189,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"r.dxf"_s, Dxf("DxfPolyLine", 4, kRectangle));
+        QVERIFY(DefaultProjectWithCurrentResults());
         AppTest::MessageCapture messages;
         CDialogModelReadDxfFile dialog;
         dialog.show();
@@ -203,6 +206,7 @@ private slots:
             QCOMPARE(dialog.GetGrid()->currentColumn(), 1);
         }
         QVERIFY(Model()->GetShelterBuilds().empty());
+        QVERIFY(ResultsCurrent());
     }
 
     void badFilesAreToldAndLeaveNothingToImport_data()

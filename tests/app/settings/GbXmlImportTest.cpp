@@ -56,6 +56,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"roof one.xml"_s, kGbRoof);
+        QVERIFY(DefaultProjectWithCurrentResults());
         AppTest::MessageCapture messages;
         CDialogModelReadXMLFile dialog;
         QCOMPARE(dialog.windowTitle(), u"读取XML文件"_s);
@@ -69,6 +70,7 @@ private slots:
         QVERIFY(Design()->m_Walls.empty());
         QCOMPARE(Design()->m_Roofs.size(), size_t(1));
         QVERIFY(dialog.isVisible());
+        QVERIFY(!ResultsCurrent());
 
         // A second file in a row, its name in Chinese.
         Design()->Clear();
@@ -94,6 +96,7 @@ private slots:
         QFETCH(bool, exists);
         QTemporaryDir dir;
         const QString path = exists ? WriteFixture(dir, u"bad.xml"_s, bytes) : dir.filePath(u"none.xml"_s);
+        QVERIFY(DefaultProjectWithCurrentResults());
         const size_t walls = Design()->m_Walls.size();
         AppTest::MessageCapture messages;
         CDialogModelReadXMLFile dialog;
@@ -106,6 +109,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(Design()->m_Walls.size(), walls);
         QVERIFY(dialog.isVisible());
+        QVERIFY(ResultsCurrent());
     }
 
     void browseFillsThePathAndExitCloses()

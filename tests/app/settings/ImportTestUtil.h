@@ -1,5 +1,11 @@
 #pragma once
 
+#include "support/DefaultProject.h"
+
+#include "model/SolarApplication.h"
+#include "model/SolarModel.h"
+#include "simulation/SolarSimulationCal.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,4 +20,22 @@ inline QString WriteFixture(const QTemporaryDir& dir, const QString& name, const
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
+}
+
+// The default project with its year simulated: results current, no
+// shelters; false when it cannot be loaded.
+inline bool DefaultProjectWithCurrentResults()
+{
+    CSolarApplication* kernel = GetSolarApplication();
+    kernel->GetModel()->GetDesignBuild()->Clear();
+    kernel->GetModel()->ClearShelterBuilds();
+    if (!AppTest::LoadDefaultProject())
+        return false;
+    AppTest::RunSimulation();
+    return kernel->GetSimulationCal()->IsResultValid();
+}
+
+inline bool ResultsCurrent()
+{
+    return GetSolarApplication()->GetSimulationCal()->IsResultValid();
 }

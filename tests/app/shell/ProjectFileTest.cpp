@@ -1,9 +1,11 @@
 #include "support/AppTestHarness.h"
 
+#include "analysis/SimulateRunner.h"
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
 #include "model/SolarConstructWaterPipe.h"
 #include "shell/ChildFrame.h"
+#include "simulation/SolarSimulationCal.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TesmoraDoc.h"
@@ -242,6 +244,41 @@ private slots:
         // Unmodified: straight to the chooser.
         prompts.AnswerOpenFile(QString());
         QVERIFY(!frame->OpenProject());
+    }
+
+    // A run marks what it calculates in the project's components, but it
+    // is no edit: an unmodified project stays so, an edited one stays edited.
+    void simulationRunIsNoEdit()
+    {
+        AppTest::ScriptedPrompts prompts;
+        AppTest::StartedProgram program;
+        CMainFrame* frame = program.frame();
+        struct Quiet : CExcuteSimulateListenner
+        {
+        } starter;
+        GetSolarApplication()->GetSimulationCal()->Dirty();
+        QVERIFY(GetSimulationRunner().Start(&starter));
+        GetSimulationRunner().WaitForIdle();
+        QVERIFY(GetSolarApplication()->GetSimulationCal()->IsResultValid());
+        QVERIFY(!frame->IsProjectModified());
+
+        // Closing asks nothing.
+        QVERIFY(frame->close());
+    }
+
+    void editedProjectStaysModifiedOverARun()
+    {
+        AppTest::ScriptedPrompts prompts;
+        AppTest::StartedProgram program;
+        CMainFrame* frame = program.frame();
+        FirstPipe()->SetPipeLength(4321.0);
+        struct Quiet : CExcuteSimulateListenner
+        {
+        } starter;
+        GetSolarApplication()->GetSimulationCal()->Dirty();
+        QVERIFY(GetSimulationRunner().Start(&starter));
+        GetSimulationRunner().WaitForIdle();
+        QVERIFY(frame->IsProjectModified());
     }
 
     void closingAsksAboutUnsavedWork()
