@@ -34,7 +34,7 @@ using Layer = SolarSimulationEquationWaterTankLayer;
 
 // Longest spans: while the collector loop carries water, and while it does
 // not (s; multiples of every sub-step 1..5 s that divide the hour).
-constexpr int kSpanFlowing = 300;
+constexpr int kSpanFlowing = 900;
 constexpr int kSpanQuiet = 3600;
 
 // phi2(z) = (z - 1 + e^-z) / z^2, the factor of the mean of an exponential
