@@ -44,7 +44,8 @@ public:
 
     SolarEconomyResult* GetResultEconomy() { return &m_Economy; }
     SolarSimulationResultTemplate<SolarSimulationResultTotal>* GetSimulateResultTotal() { return m_pTotal.get(); }
-    // Sub-step length of the last run, 1..5 s.
+    // Sub-step length of the last run, 1..5 s: the plain stepping's step,
+    // and the unit the spans end on.
     int GetStep() const { return Step; }
     // Days of warm-up of the next runs, 0..365 (WarmUpDays unless set; 365
     // carries a whole previous year on). Marks the results not current.
