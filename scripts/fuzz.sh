@@ -14,6 +14,9 @@
 # TESMORA_FUZZ_FRESH=1: start from the seeds only, not from what earlier
 # runs added to the working corpus (CI does).
 set -euo pipefail
+# All of it is read before it runs, so that editing the script (a pull, a
+# rebase) during a long run does not change what the run does.
+{
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
@@ -95,3 +98,4 @@ for reader in "${readers[@]}"; do
   fi
 done
 exit $status
+}
