@@ -56,11 +56,6 @@ double EnergyFigure(const QString& text, bool* ok)
 
 CSolarDataAdoCity::CSolarDataAdoCity() : m_link(std::make_shared<DatabaseLink>()) {}
 
-bool CSolarDataAdoCity::_IsOpen() const
-{
-    return m_link && m_link->Connection && m_link->Connection->IsOpen();
-}
-
 bool CSolarDataAdoCity::LinkDB(const QString& path)
 {
     if (!m_link)
@@ -95,10 +90,17 @@ void CSolarDataAdoCity::CloseAdoImplement()
 bool CSolarDataAdoCity::_Query(const QString& sql, const std::vector<DatabaseValue>& params,
                                const std::function<void(DatabaseRecordset&)>& readRow)
 {
-    if (!_IsOpen())
+    return QueryRows(m_link ? m_link->Connection.get() : nullptr, sql, params, readRow);
+}
+
+bool CSolarDataAdoCity::QueryRows(const DatabaseConnection* connection, const QString& sql,
+                                  const std::vector<DatabaseValue>& params,
+                                  const std::function<void(DatabaseRecordset&)>& readRow)
+{
+    if (!connection || !connection->IsOpen())
         return false;
     DatabaseRecordset rs;
-    rs.Open(*m_link->Connection, sql, params);
+    rs.Open(*connection, sql, params);
     // A failure puts the recordset at its end.
     for (; !rs.IsEOF(); rs.MoveNext())
         readRow(rs);

@@ -63,6 +63,14 @@ public:
     static double GetFieldDouble(DatabaseRecordset& recordset, const QString& column);
     static int GetFieldInt(DatabaseRecordset& recordset, const QString& column);
 
+    // Runs sql with params on connection and hands each row to readRow
+    // until the end or the first failure recorded in the recordset; then
+    // shows that failure, if any. False without an open connection
+    // (without a message) and on a failure.
+    static bool QueryRows(const DatabaseConnection* connection, const QString& sql,
+                          const std::vector<DatabaseValue>& params,
+                          const std::function<void(DatabaseRecordset&)>& readRow);
+
     // Locations and climate.
     bool GetAllProvinces(std::list<QString>& names);
     bool GetAllCitys(const QString& province, std::list<QString>& names);
@@ -96,8 +104,6 @@ public:
 private:
     struct DatabaseLink;
 
-    bool _IsOpen() const;
-
     // By-id loaders of the scheme list: fill record from the row with that
     // id and leave it untouched when there is none. *found (when given)
     // tells whether a row was read.
@@ -110,10 +116,7 @@ private:
     bool _GetDiameterPipe(int id, PipeDiameterTable::Rel& rel, bool* found = nullptr);
     bool _GetUsingWaterInfos(int id, CSolarUsingWaterEquitmentInfo& info, bool* found = nullptr);
 
-    // Runs sql with params and hands each row to readRow until the end or
-    // the first failure recorded in the recordset; then shows that failure,
-    // if any. False while the database is not open (without a message) and
-    // on a failure.
+    // QueryRows on the design database.
     bool _Query(const QString& sql, const std::vector<DatabaseValue>& params,
                 const std::function<void(DatabaseRecordset&)>& readRow);
 

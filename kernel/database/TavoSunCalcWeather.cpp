@@ -7,7 +7,6 @@
 #include "platform/MessageHook.h"
 #include "platform/PathUtil.h"
 
-#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -16,25 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Db = CSolarDataAdoCity;
-
-// Walks the rows of sql; a failure shows its message. False without a
-// connection or on a failure.
-bool WeatherQuery(const DatabaseConnection* connection, const QString& sql, const std::vector<DatabaseValue>& params,
-                  const std::function<void(DatabaseRecordset&)>& readRow)
-{
-    if (!connection || !connection->IsOpen())
-        return false;
-    DatabaseRecordset rs;
-    rs.Open(*connection, sql, params);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        readRow(rs);
-    rs.Close();
-    if (!rs.Failed())
-        return true;
-    const DatabaseError& error = rs.Error();
-    ShowMessage(error.Description.isEmpty() ? error.Message : error.Description);
-    return false;
-}
 
 DatabaseValue Int(int value)
 {
@@ -73,7 +53,7 @@ bool WeatherStationsLink::IsOpen() const
 int WeatherStationsLink::FindStation(const QString& province, const QString& name) const
 {
     int id = -1;
-    const bool ok = WeatherQuery(
+    const bool ok = Db::QueryRows(
         m_connection.get(),
         u"SELECT STATION_ID FROM STATION_INFO WHERE NAME = ?1 AND PROVINCE = ?2 ORDER BY rowid LIMIT 1"_s,
         {DatabaseValue::FromText(name), DatabaseValue::FromText(province)},
@@ -84,7 +64,7 @@ int WeatherStationsLink::FindStation(const QString& province, const QString& nam
 int WeatherStationsLink::NearestStation(double longitude, double latitude) const
 {
     int id = -1;
-    const bool ok = WeatherQuery(m_connection.get(),
+    const bool ok = Db::QueryRows(m_connection.get(),
                                  u"SELECT STATION_ID FROM STATION_INFO"
                                  u" ORDER BY (LATITUDE - ?1) * (LATITUDE - ?1) + (LONGITUDE - ?2) * (LONGITUDE - ?2),"
                                  u" rowid LIMIT 1"_s,
@@ -96,7 +76,7 @@ int WeatherStationsLink::NearestStation(double longitude, double latitude) const
 bool WeatherStationsLink::ReadStation(int id, TavoDataWeatherStation& station) const
 {
     bool found = false;
-    WeatherQuery(m_connection.get(), u"SELECT * FROM STATION_INFO WHERE STATION_ID = ?1 ORDER BY rowid LIMIT 1"_s,
+    Db::QueryRows(m_connection.get(), u"SELECT * FROM STATION_INFO WHERE STATION_ID = ?1 ORDER BY rowid LIMIT 1"_s,
                  {Int(id)}, [&](DatabaseRecordset& rs) {
                      station.PROVINCE = Db::GetFieldString(rs, u"PROVINCE"_s);
                      station.NAME = Db::GetFieldString(rs, u"NAME"_s);
@@ -159,7 +139,7 @@ void TavoSunCalcWeather::InitDatabase(const int& stationId)
 
 void TavoSunCalcWeather::GetWeatherHour(int hour, TavoDataWeatherHour& record)
 {
-    WeatherQuery(m_Data.get(), u"SELECT * FROM DATA_HOUR WHERE HOUR = ?1 AND TYPE = ?2 ORDER BY rowid"_s,
+    Db::QueryRows(m_Data.get(), u"SELECT * FROM DATA_HOUR WHERE HOUR = ?1 AND TYPE = ?2 ORDER BY rowid"_s,
                  {Int(hour), Int(m_Typical)}, [&](DatabaseRecordset& rs) {
                      record.HourOfDay = hour % 24;
                      record.Hour = hour;
@@ -181,7 +161,7 @@ bool TavoSunCalcWeather::_Aggregate(int first, int last, R& out)
     // A day has the extremes of T besides the means.
     constexpr bool day = std::is_same_v<R, TavoDataWeatherDay>;
     const QString head = day ? u"SELECT avg(T) AS avgT, max(T) AS maxT, min(T) AS minT,"_s : u"SELECT avg(T) AS avgT,"_s;
-    return WeatherQuery(m_Data.get(),
+    return Db::QueryRows(m_Data.get(),
                         head
                             + u" avg(D) AS avgD, avg(RH) AS avgRH, sum(RT) * 36 / 10000 AS TotRT"
                               u" FROM DATA_HOUR WHERE HOUR >= ?1 AND HOUR < ?2 AND TYPE = ?3"_s,
