@@ -45,14 +45,6 @@ CSolarConstructWaterTank* FirstTank()
     return System()->FindContructWaterTank().front();
 }
 
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 template <class T>
 QStringList CatalogueNames(const std::list<T>& catalogue, QString T::*name)
 {
@@ -173,7 +165,7 @@ private slots:
         const Pipe own = *pipe->GetContructType();
         CDialogWaterPipeSetting dialog(pipe);
         QCOMPARE(dialog.windowTitle(), u"水管设置"_s);
-        QCOMPARE(Items(dialog.GetCombo()), CatalogueNames(catalogue, &Pipe::ModalNum) << own.ModalNum);
+        QCOMPARE(AppTest::ComboEntries(dialog.GetCombo()), CatalogueNames(catalogue, &Pipe::ModalNum) << own.ModalNum);
         QCOMPARE(dialog.GetCombo()->currentIndex(), int(catalogue.size()));
         QLineEdit* inner = dialog.GetForm().EditOf(&Pipe::PipeInsideDiameter);
         QCOMPARE(inner->text(), NumberToText(own.PipeInsideDiameter));
@@ -362,7 +354,7 @@ private slots:
         CDialogWaterPumpSetting dialog(FirstPump());
         QCOMPARE(dialog.windowTitle(), u"集热循环泵设置"_s);
         QCOMPARE(dialog.GetCatalogueCount(), 0);
-        QCOMPARE(Items(dialog.GetCombo()), QStringList{FirstPump()->GetContructType()->ModalNum});
+        QCOMPARE(AppTest::ComboEntries(dialog.GetCombo()), QStringList{FirstPump()->GetContructType()->ModalNum});
         QCOMPARE(dialog.GetCombo()->currentIndex(), 0);
         const Pump* type = FirstPump()->GetContructType();
         QVERIFY(AppTest::ShowActive(&dialog));

@@ -264,10 +264,7 @@ private slots:
         edited.C0 = 0.8;
         CDialogChildCollectorInput dialog(edited);
         QCOMPARE(dialog.windowTitle(), u"集热器类型设置"_s);
-        QStringList shown;
-        for (int i = 0; i < dialog.GetKindCombo()->count(); ++i)
-            shown << dialog.GetKindCombo()->itemText(i);
-        QCOMPARE(shown, kinds);
+        QCOMPARE(AppTest::ComboEntries(dialog.GetKindCombo()), kinds);
         QCOMPARE(dialog.GetKindCombo()->currentText(), edited.Type);
         QCOMPARE(dialog.GetMakerCombo()->currentText(), edited.Manufacturer);
         QCOMPARE(dialog.GetForm().EditOf(&ConstructTypeCollect::Cost)->text(), u"1234"_s);

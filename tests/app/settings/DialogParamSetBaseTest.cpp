@@ -1,4 +1,5 @@
 #include "support/AppTestHarness.h"
+#include "support/DialogDriver.h"
 #include "support/ProjectFixture.h"
 #include "support/WizardDriver.h"
 

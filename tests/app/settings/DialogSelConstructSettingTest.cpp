@@ -33,14 +33,6 @@ QStringList Names(const std::list<T*>& components)
     return names;
 }
 
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 } // namespace
 
 // The component chooser and the pipe length and heater power dialogs.
@@ -72,7 +64,7 @@ private slots:
         QVERIFY(kind == 3 || names.size() >= 1);
         CDialogSelConstructSetting chooser(kind);
         QCOMPARE(chooser.windowTitle(), u"选择"_s);
-        QCOMPARE(Items(chooser.GetCombo()), names);
+        QCOMPARE(AppTest::ComboEntries(chooser.GetCombo()), names);
         QVERIFY(AppTest::ShowActive(&chooser));
         QTest::keyClick(chooser.GetCombo(), Qt::Key_Return);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));

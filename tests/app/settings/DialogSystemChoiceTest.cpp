@@ -25,14 +25,6 @@ CSolarSchemeContext Scheme(const QString& name, const QString& systemName)
     return scheme;
 }
 
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 } // namespace
 
 // The system choice: one entry per system name, in pinyin order, with its diagram.
@@ -104,7 +96,7 @@ private slots:
 
         CDialogSystemChoice dialog;
         QCOMPARE(dialog.windowTitle(), u"选择系统"_s);
-        QCOMPARE(Items(dialog.GetCombo()), SortSystemNames(names));
+        QCOMPARE(AppTest::ComboEntries(dialog.GetCombo()), SortSystemNames(names));
         QCOMPARE(dialog.GetCombo()->currentIndex(), 0);
         QVERIFY(!dialog.GetPicture()->pixmap().isNull());
         QVERIFY(AppTest::ShowActive(&dialog));

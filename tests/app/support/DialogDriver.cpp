@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -30,6 +31,14 @@ void TypeInto(QLineEdit* edit, const QString& text)
         edit->del();
         edit->insert(text);
     }
+}
+
+QStringList ComboEntries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
 }
 
 QPointer<QLineEdit> EditCell(QAbstractItemView* view, const QModelIndex& index, const QString& text, int key)

@@ -3,8 +3,10 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemView;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -19,6 +21,9 @@ QPointer<QLineEdit> EditCell(QAbstractItemView* view, const QModelIndex& index, 
 
 // Replaces the text of edit as typing would (select all, then type).
 void TypeInto(QLineEdit* edit, const QString& text);
+
+// The texts of combo's entries in order.
+QStringList ComboEntries(const QComboBox* combo);
 
 // Shows widget and waits until its window is active.
 bool ShowActive(QWidget* widget);

@@ -88,14 +88,6 @@ void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& t
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList ComboEntries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 std::pair<QString, QString> ProvinceWithSecondCity()
 {
     CSolarDataAdoCity* database = GetSolarApplication()->GetAdoCity();

@@ -31,9 +31,6 @@ bool ChooseComboText(QComboBox* combo, const QString& text);
 // over its content and commits with Enter.
 void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& text);
 
-// The texts of combo's entries in order.
-QStringList ComboEntries(const QComboBox* combo);
-
 // The first province of the design database, in its order, with two cities
 // or more, and its second city; empty texts when there is none.
 std::pair<QString, QString> ProvinceWithSecondCity();
