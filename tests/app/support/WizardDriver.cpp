@@ -88,6 +88,18 @@ void TypeIntoCell(QAbstractItemView* view, int row, int column, const QString& t
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+CSolarUsingWaterEquitmentInfo TenFlats()
+{
+    CSolarUsingWaterEquitmentInfo group;
+    group.Name = u"住宅"_s;
+    group.QuotaLow = 60.0;
+    group.QuotaHigh = 60.0;
+    group.TempUse = 50.0;
+    group.PeoplePerDoor = 3.0;
+    group.DoorCount = 10.0;
+    return group;
+}
+
 std::pair<QString, QString> ProvinceWithSecondCity()
 {
     CSolarDataAdoCity* database = GetSolarApplication()->GetAdoCity();

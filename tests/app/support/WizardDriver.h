@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/SolarUsingWaterEquitmentInfo.h"
 #include "shell/MainFrame.h"
 
 #include <QString>
@@ -46,6 +47,11 @@ Page* CurrentWizardPage(CMainFrame* frame)
 {
     return qobject_cast<Page*>(frame->GetCurrentView());
 }
+
+// The user group of the design tests: ten households of three, 60 L a day
+// each, at 50 degrees; one fixture of equivalent 1 and count 2 per
+// household.
+CSolarUsingWaterEquitmentInfo TenFlats();
 
 // Hand calculations of the wizard's design steps, written out here apart
 // from the program's code.

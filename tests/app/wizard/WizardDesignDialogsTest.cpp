@@ -58,20 +58,6 @@ CSolarConstructCollect* FirstCollector()
     return Kernel()->GetSolarSystem()->FindContructCollect().front();
 }
 
-// Ten households of three, 60 L a day each, at 50 degrees; one fixture of
-// equivalent 1 and count 2 per household.
-CSolarUsingWaterEquitmentInfo TenFlats()
-{
-    CSolarUsingWaterEquitmentInfo group;
-    group.Name = u"住宅"_s;
-    group.QuotaLow = 60.0;
-    group.QuotaHigh = 60.0;
-    group.TempUse = 50.0;
-    group.PeoplePerDoor = 3.0;
-    group.DoorCount = 10.0;
-    return group;
-}
-
 // The collector area of a month by hand for fractions f and etaL.
 double HandArea(int month, double tilt, double azimuth, double f, double lossFraction)
 {
@@ -133,7 +119,7 @@ private slots:
     {
         AppTest::UseDefaultProject();
         *Control() = CSolarSchemeControl();
-        Control()->SetUsingWaterEquitmentInfos({TenFlats()});
+        Control()->SetUsingWaterEquitmentInfos({AppTest::TenFlats()});
         m_sun = *Kernel()->GetCalcWeather();
         FirstCollector()->SetParam_S_UserDefined(35.0);
         FirstCollector()->SetParam_aT_UserDefined(20.0);

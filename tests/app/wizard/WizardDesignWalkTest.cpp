@@ -144,14 +144,7 @@ private slots:
         QVERIFY(!scheme.Name.isEmpty());
         Control()->SetSchemeContext(scheme);
         Control()->LoadFromContext(scheme);
-        CSolarUsingWaterEquitmentInfo group;
-        group.Name = u"住宅"_s;
-        group.QuotaLow = 60.0;
-        group.QuotaHigh = 60.0;
-        group.TempUse = 50.0;
-        group.PeoplePerDoor = 3.0;
-        group.DoorCount = 10.0;
-        Control()->SetUsingWaterEquitmentInfos({group});
+        Control()->SetUsingWaterEquitmentInfos({AppTest::TenFlats()});
         // The first collector faces 20 degrees west of south at 35 degrees.
         CSolarConstructCollect* collect = Kernel()->GetSolarSystem()->FindContructCollect().front();
         collect->SetParam_S_UserDefined(35.0);

@@ -540,7 +540,7 @@ private:
     template <class Page>
     Page* Current() const
     {
-        return qobject_cast<Page*>(m_frame->GetCurrentView());
+        return AppTest::CurrentWizardPage<Page>(m_frame);
     }
 
     std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;

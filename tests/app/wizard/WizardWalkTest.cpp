@@ -69,12 +69,6 @@ QString FiveDigits(double value)
     return Format("%05d", int(value));
 }
 
-template <class Page>
-Page* CurrentPage(CMainFrame* frame)
-{
-    return qobject_cast<Page*>(frame->GetCurrentView());
-}
-
 } // namespace
 
 // The first three wizard pages driven as a user does, checked against the
@@ -116,7 +110,7 @@ private slots:
 
         auto* start = qobject_cast<CFormViewScheme*>(m_frame->GetStartView());
         QTest::mouseClick(start->GetWelcome()->GetDesignGuideButton(), Qt::LeftButton);
-        auto* page1 = CurrentPage<CFormViewSchemeIIParamSetBase>(m_frame);
+        auto* page1 = AppTest::CurrentWizardPage<CFormViewSchemeIIParamSetBase>(m_frame);
         QVERIFY(page1);
         QVERIFY(!m_frame->GetMenuBar()->isEnabled());
 
@@ -149,7 +143,7 @@ private slots:
         QVERIFY(!Kernel()->GetSimulationCal()->IsResultValid());
 
         // Page 2: all schemes, then a search by building use and tank volume.
-        auto* page2 = CurrentPage<CFormViewSchemeIISelect>(m_frame);
+        auto* page2 = AppTest::CurrentWizardPage<CFormViewSchemeIISelect>(m_frame);
         QVERIFY(page2);
         QVERIFY(AppTest::ChooseComboText(page2->GetFilterCombo(), u"显示所有方案"_s));
         QCOMPARE(page2->GetSchemeModel()->rowCount(), int(Library().size()));
@@ -178,7 +172,7 @@ private slots:
         QCOMPARE(control->GetUsingWaterEquitmentInfos().size(), size_t(1));
 
         // Page 3: the scheme's group and one added through the quota dialog.
-        auto* page3 = CurrentPage<CFormViewSchemeIIWaterUsingState>(m_frame);
+        auto* page3 = AppTest::CurrentWizardPage<CFormViewSchemeIIWaterUsingState>(m_frame);
         QVERIFY(page3);
         QTableWidget* grid = page3->GetGrid();
         QCOMPARE(grid->rowCount(), 1);
@@ -205,7 +199,7 @@ private slots:
 
         QTest::mouseClick(AppTest::FindButton(page3, u"下一步"_s), Qt::LeftButton);
         // Next shows the collector page.
-        QVERIFY(CurrentPage<CFormViewSchemeIIHeatCollectorPara>(m_frame));
+        QVERIFY(AppTest::CurrentWizardPage<CFormViewSchemeIIHeatCollectorPara>(m_frame));
         const auto& groups = control->GetUsingWaterEquitmentInfos();
         QCOMPARE(groups.size(), size_t(2));
         QCOMPARE(groups.front().DoorCount, 12.0);
