@@ -73,9 +73,7 @@ class ReportChartsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(AppTest::LoadDefaultProject());
-        AppTest::RunSimulation();
-        QVERIFY(GetSolarApplication()->GetSimulationCal()->IsResultValid());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
     }
 
     void cleanupTestCase()

@@ -101,9 +101,7 @@ class ResultPagesTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(AppTest::LoadDefaultProject());
-        AppTest::RunSimulation();
-        QVERIFY(GetSolarApplication()->GetSimulationCal()->IsResultValid());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
     }
 
     void cleanupTestCase()

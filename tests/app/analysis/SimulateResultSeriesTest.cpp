@@ -69,9 +69,7 @@ class SimulateResultSeriesTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(AppTest::LoadDefaultProject());
-        AppTest::RunSimulation();
-        QVERIFY(GetSolarApplication()->GetSimulationCal()->IsResultValid());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
     }
 
     void cleanupTestCase()

@@ -126,7 +126,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"outline 10x20.dxf"_s, Dxf("DxfPolyLine", 4, kRectangle));
-        QVERIFY(DefaultProjectWithCurrentResults());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
         AppTest::MessageCapture messages;
         CDialogModelReadDxfFile dialog;
         QCOMPARE(dialog.windowTitle(), u"读取dxf文件"_s);
@@ -189,7 +189,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"r.dxf"_s, Dxf("DxfPolyLine", 4, kRectangle));
-        QVERIFY(DefaultProjectWithCurrentResults());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
         AppTest::MessageCapture messages;
         CDialogModelReadDxfFile dialog;
         dialog.show();

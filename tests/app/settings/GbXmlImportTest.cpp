@@ -56,7 +56,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteFixture(dir, u"roof one.xml"_s, kGbRoof);
-        QVERIFY(DefaultProjectWithCurrentResults());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
         AppTest::MessageCapture messages;
         CDialogModelReadXMLFile dialog;
         QCOMPARE(dialog.windowTitle(), u"读取XML文件"_s);
@@ -96,7 +96,7 @@ private slots:
         QFETCH(bool, exists);
         QTemporaryDir dir;
         const QString path = exists ? WriteFixture(dir, u"bad.xml"_s, bytes) : dir.filePath(u"none.xml"_s);
-        QVERIFY(DefaultProjectWithCurrentResults());
+        QVERIFY(AppTest::LoadSimulatedDefaultProject());
         const size_t walls = Design()->m_Walls.size();
         AppTest::MessageCapture messages;
         CDialogModelReadXMLFile dialog;

@@ -22,19 +22,6 @@ inline QString WriteFixture(const QTemporaryDir& dir, const QString& name, const
     return path;
 }
 
-// The default project with its year simulated: results current, no
-// shelters; false when it cannot be loaded.
-inline bool DefaultProjectWithCurrentResults()
-{
-    CSolarApplication* kernel = GetSolarApplication();
-    kernel->GetModel()->GetDesignBuild()->Clear();
-    kernel->GetModel()->ClearShelterBuilds();
-    if (!AppTest::LoadDefaultProject())
-        return false;
-    AppTest::RunSimulation();
-    return kernel->GetSimulationCal()->IsResultValid();
-}
-
 inline bool ResultsCurrent()
 {
     return GetSolarApplication()->GetSimulationCal()->IsResultValid();

@@ -4,6 +4,7 @@
 #include "design/SolarSchemeContext.h"
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
+#include "model/SolarBuilding.h"
 #include "model/SolarModel.h"
 #include "model/SolarParam.h"
 #include "model/SolarSystem.h"
@@ -12,6 +13,14 @@
 #include "simulation/SolarSimulationCal.h"
 
 namespace AppTest {
+
+void ClearModel()
+{
+    CSolarModel* model = GetSolarApplication()->GetModel();
+    model->ClearShelterBuilds();
+    model->GetDesignBuild()->Clear();
+    model->GetDesignBuild()->m_CollectArrays.clear();
+}
 
 bool LoadDefaultProject()
 {
@@ -23,6 +32,7 @@ bool LoadDefaultProject()
     system->SetSchemeContext(CSolarSchemeContext());
     kernel->GetAdoCity()->CloseDB();
     kernel->GetAdoCity()->LinkDB(CTesmoraApp::DesignDatabasePath());
+    ClearModel();
     LoadDefaultSolarModel();
     const bool loaded = LoadSystemFormXMLFile(CTesmoraApp::DefaultSystemTemplatePath());
     kernel->GetSimulationCal()->Dirty();
@@ -32,6 +42,14 @@ bool LoadDefaultProject()
 void RunSimulation()
 {
     GetSolarApplication()->GetSimulationCal()->RunSimulationCalculation();
+}
+
+bool LoadSimulatedDefaultProject()
+{
+    if (!LoadDefaultProject())
+        return false;
+    RunSimulation();
+    return GetSolarApplication()->GetSimulationCal()->IsResultValid();
 }
 
 } // namespace AppTest

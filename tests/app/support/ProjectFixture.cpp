@@ -1,6 +1,7 @@
 #include "support/ProjectFixture.h"
 
 #include "support/AppTestHarness.h"
+#include "support/DefaultProject.h"
 
 #include "database/SolarDataAdoCity.h"
 #include "design/SolarSchemeControl.h"
@@ -28,10 +29,7 @@ void UseDefaultProject(bool withDatabase)
     kernel->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
     kernel->GetSolarSystem()->ClearAll();
     kernel->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
-    kernel->GetModel()->ClearShelterBuilds();
-    // The default building adds to what the building holds.
-    kernel->GetModel()->GetDesignBuild()->Clear();
-    kernel->GetModel()->GetDesignBuild()->m_CollectArrays.clear();
+    ClearModel();
     LoadDefaultSolarModel();
     LoadSystemFormXMLFile(
         JoinPath(folder, kernel->GetSchemeControl()->GetSchemeContext()->SystemXMLFile));
