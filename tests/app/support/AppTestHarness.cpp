@@ -1,4 +1,5 @@
 #include "support/AppTestHarness.h"
+#include "support/DefaultProject.h"
 
 #include "design/SolarSchemeControl.h"
 #include "model/SolarApplication.h"
@@ -97,6 +98,7 @@ QString PrepareStart(bool withDatabase, bool withTemplates)
     CSolarApplication* kernel = GetSolarApplication();
     kernel->GetSchemeControl()->SetSchemeContext(CSolarSchemeContext());
     kernel->GetSolarSystem()->SetSchemeContext(CSolarSchemeContext());
+    ClearModel();
     return folder;
 }
 

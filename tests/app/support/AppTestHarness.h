@@ -44,9 +44,10 @@ QString OutputFolder();
 void ClearProfile();
 
 // What a test of the started program begins with: an empty profile, a
-// fresh program folder (returned, as UseProgramFolder) and the default
-// scheme in the design state and the system, so start-up loads the default
-// template.
+// fresh program folder (returned, as UseProgramFolder), the default scheme
+// in the design state and the system, so start-up loads the default
+// template, and an empty model, so start-up's default building is the only
+// one.
 QString PrepareStart(bool withDatabase = true, bool withTemplates = true);
 
 // Deletes the objects whose deletion is pending (closed frames).
