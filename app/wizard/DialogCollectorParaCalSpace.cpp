@@ -10,6 +10,7 @@
 #include "wizard/DialogCollectorParaCalSpaceTimeAdd.h"
 #include "wizard/WizardCalc.h"
 #include "wizard/WizardGrid.h"
+#include "wizard/WizardPageForms.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,18 +92,11 @@ CDialogCollectorParaCalSpace::CDialogCollectorParaCalSpace(double heightMm, doub
 {
     setObjectName(u"DialogCollectorParaCalSpace"_s);
 
-    const auto edit = [this](const QString& name, bool readOnly) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(name);
-        field->setReadOnly(readOnly);
-        field->setMinimumWidth(80);
-        return field;
-    };
-    m_editAzimuth = edit(u"AzimuthEdit"_s, false);
-    m_editTilt = edit(u"TiltEdit"_s, false);
-    m_editPassage = edit(u"PassageEdit"_s, false);
-    m_editSide = edit(u"SideSpacingEdit"_s, false);
-    m_editFrontRear = edit(u"FrontRearEdit"_s, true);
+    m_editAzimuth = MakePageEdit(this, u"AzimuthEdit"_s, false, 80);
+    m_editTilt = MakePageEdit(this, u"TiltEdit"_s, false, 80);
+    m_editPassage = MakePageEdit(this, u"PassageEdit"_s, false, 80);
+    m_editSide = MakePageEdit(this, u"SideSpacingEdit"_s, false, 80);
+    m_editFrontRear = MakePageEdit(this, u"FrontRearEdit"_s, true, 80);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(6);

@@ -10,6 +10,7 @@
 #include "wizard/DialogPipeQgDesignGongReWS.h"
 #include "wizard/DialogPipgQgDesignGongReKh.h"
 #include "wizard/WizardGrid.h"
+#include "wizard/WizardPageForms.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,17 +56,10 @@ CDialogPipeQgDesignGongRe::CDialogPipeQgDesignGongRe(QWidget* parent)
     supplyLayout->addWidget(m_grid);
 
     auto* design = new QGroupBox(u"设计参数"_s, outer);
-    const auto edit = [design](const QString& name) {
-        auto* field = new QLineEdit(design);
-        field->setObjectName(name);
-        field->setReadOnly(true);
-        field->setMinimumWidth(100);
-        return field;
-    };
-    m_editU = edit(u"UEdit"_s);
-    m_editAc = edit(u"AcEdit"_s);
-    m_editNg = edit(u"NgEdit"_s);
-    m_editQg = edit(u"QgEdit"_s);
+    m_editU = MakePageEdit(design, u"UEdit"_s, true, 100);
+    m_editAc = MakePageEdit(design, u"AcEdit"_s, true, 100);
+    m_editNg = MakePageEdit(design, u"NgEdit"_s, true, 100);
+    m_editQg = MakePageEdit(design, u"QgEdit"_s, true, 100);
     auto* figures = new QGridLayout(design);
     const auto addField = [&](int row, int column, const QString& label, QLineEdit* field, const QString& unit) {
         auto* text = new QLabel(label, design);

@@ -7,6 +7,7 @@
 #include "shell/ShellPrompts.h"
 #include "widgets/FieldCheck.h"
 #include "wizard/WizardCalc.h"
+#include "wizard/WizardPageForms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,16 +29,9 @@ CDialogPipgDesignJiRe::CDialogPipgDesignJiRe(QWidget* parent)
 {
     setObjectName(u"DialogPipgDesignJiRe"_s);
     setWindowTitle(u"集热循环流量计算参考"_s);
-    const auto edit = [this](const QString& name, bool readOnly) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(name);
-        field->setReadOnly(readOnly);
-        field->setMinimumWidth(110);
-        return field;
-    };
-    m_editArea = edit(u"AreaEdit"_s, true);
-    m_editFlow = edit(u"FlowPerAreaEdit"_s, false);
-    m_editLoopFlow = edit(u"LoopFlowEdit"_s, true);
+    m_editArea = MakePageEdit(this, u"AreaEdit"_s, true, 110);
+    m_editFlow = MakePageEdit(this, u"FlowPerAreaEdit"_s, false, 110);
+    m_editLoopFlow = MakePageEdit(this, u"LoopFlowEdit"_s, true, 110);
     auto* grid = new QGridLayout;
     const auto addRow = [&](int row, const QString& label, QLineEdit* field, const QString& unit) {
         auto* text = new QLabel(label, this);

@@ -11,6 +11,7 @@
 #include "widgets/ProportionalColumns.h"
 #include "wizard/WizardCalc.h"
 #include "wizard/WizardGrid.h"
+#include "wizard/WizardPageForms.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -101,17 +102,10 @@ CDialogSchemeIICollectAreaDesign::CDialogSchemeIICollectAreaDesign(QWidget* pare
 
     // The parameters.
     auto* paramGroup = new QGroupBox(u"计算参数"_s, this);
-    const auto edit = [paramGroup](const QString& name, bool readOnly) {
-        auto* field = new QLineEdit(paramGroup);
-        field->setObjectName(name);
-        field->setReadOnly(readOnly);
-        field->setMinimumWidth(90);
-        return field;
-    };
-    m_editDemand = edit(u"DemandEdit"_s, true);
-    m_editSolarFraction = edit(u"SolarFractionEdit"_s, false);
-    m_editLossFraction = edit(u"LossFractionEdit"_s, false);
-    m_editArea = edit(u"AreaEdit"_s, false);
+    m_editDemand = MakePageEdit(paramGroup, u"DemandEdit"_s, true, 90);
+    m_editSolarFraction = MakePageEdit(paramGroup, u"SolarFractionEdit"_s, false, 90);
+    m_editLossFraction = MakePageEdit(paramGroup, u"LossFractionEdit"_s, false, 90);
+    m_editArea = MakePageEdit(paramGroup, u"AreaEdit"_s, false, 90);
     auto* params = new QGridLayout;
     const auto addRow = [&](int row, const QString& label, QLineEdit* field, const QString& unit) {
         auto* text = new QLabel(label, paramGroup);

@@ -21,11 +21,7 @@ QGroupBox* MethodGroup(QWidget* parent, const QString& title, const QString& not
 {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
-    auto* text = new QLabel(label, group);
-    text->setBuddy(edit);
-    grid->addWidget(text, 0, 0);
-    grid->addWidget(edit, 0, 1);
-    grid->addWidget(new QLabel(unit, group), 0, 2);
+    AddFieldRow(grid, 0, label, edit, unit);
     auto* hint = new QLabel(note, group);
     hint->setWordWrap(true);
     grid->addWidget(hint, 1, 0, 1, 3);
@@ -54,16 +50,9 @@ CDialogWaterTankJiReAreaDesign::CDialogWaterTankJiReAreaDesign(QWidget* parent)
                                 u"日用水需求："_s, m_editDemand, u"L"_s);
     auto* method2 = new QGroupBox(u"方法2 - 根据集热面积推算"_s, this);
     auto* grid = new QGridLayout(method2);
-    const auto addRow = [&](int row, const QString& label, QLineEdit* edit, const QString& unit) {
-        auto* text = new QLabel(label, method2);
-        text->setBuddy(edit);
-        grid->addWidget(text, row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(unit, method2), row, 2);
-    };
-    addRow(0, u"集热器设计面积："_s, m_editArea, u"㎡"_s);
-    addRow(1, u"配比选用值："_s, m_editRatio, u"L/㎡"_s);
-    addRow(2, u"水箱容积估算值："_s, m_editEstimate, u"L"_s);
+    AddFieldRow(grid, 0, u"集热器设计面积："_s, m_editArea, u"㎡"_s);
+    AddFieldRow(grid, 1, u"配比选用值："_s, m_editRatio, u"L/㎡"_s);
+    AddFieldRow(grid, 2, u"水箱容积估算值："_s, m_editEstimate, u"L"_s);
     auto* note = new QLabel(u"每平方米太阳能集热器贮水箱容积40-100L/m2"_s, method2);
     note->setWordWrap(true);
     grid->addWidget(note, 3, 0, 1, 3);
