@@ -43,9 +43,6 @@ struct FrameScreenRequest
     QString screen;                       // the screen's class (or function) name
     int argument = -1;                    // climate mode, chooser list, view type
     CSolarConstruct* construct = nullptr; // the component it is opened for
-    // The answers of a chooser and of the system choice.
-    QString chosenName;
-    CSolarSchemeContext* chosenScheme = nullptr;
 };
 
 // The program's one top-level window: menu bar, the hidden standard toolbar,
@@ -239,9 +236,6 @@ public:
     // The frame functions called so far, in order.
     const std::vector<FrameScreenRequest>& GetScreenRequests() const { return m_screenRequests; }
     void ClearScreenRequests() { m_screenRequests.clear(); }
-    // Answers the requests of screens not built yet (tests): it may fill
-    // the request's answers and returns the dialog result.
-    void SetScreenStandIn(std::function<int(FrameScreenRequest&)> standIn);
 
     // CChildFrameHost
     void SetChildFrameWindow(CChildFrame* frame) override { SetChildFrame(frame); }
@@ -268,9 +262,6 @@ private:
     void _OnModelReadDxfFile();
     void _OnBuildingDirection(int viewType);
     void _OnWebPage();
-    // Records request; while its screen is not built, the stand-in (if any)
-    // answers it. Returns the dialog result.
-    int _AskScreen(FrameScreenRequest request, FrameScreenRequest* answered = nullptr);
     void _NoteScreen(const FrameScreenRequest& request);
     // The project serialised as a save would write it.
     static QByteArray _ProjectSnapshot();
@@ -313,7 +304,6 @@ private:
     CTaskPanelGroup* m_pGroupOther = nullptr;
 
     std::vector<FrameScreenRequest> m_screenRequests;
-    std::function<int(FrameScreenRequest&)> m_screenStandIn;
     QByteArray m_savedSnapshot; // the project as last opened, saved or started
     bool m_bRunOnUnmodified = false; // the run under way started on an unmodified project
     bool m_bPanesSized = false;

@@ -2,10 +2,9 @@
 // parts of the program. The menu commands, the task panel and the schematic
 // call these and nothing else, so a screen is hooked in here alone.
 //
-// A function whose screen is not built yet only records the request (a test
-// stand-in may answer it). To hook a screen in: fill its function below (keep
-// the _NoteScreen call first, tests read the requests) and take its name off
-// kScreensNotBuilt. Its menu commands are then enabled.
+// Each function records its request first (tests read the requests). The
+// menu greys the commands of a screen named in kScreensNotBuilt; to hook a
+// screen in, fill its function below and take its name off that list.
 
 #include "shell/MainFrame.h"
 
@@ -67,25 +66,9 @@ bool CMainFrame::IsScreenBuilt(const QString& screen)
     return screen.isEmpty() || !kScreensNotBuilt.contains(screen);
 }
 
-void CMainFrame::SetScreenStandIn(std::function<int(FrameScreenRequest&)> standIn)
-{
-    m_screenStandIn = std::move(standIn);
-}
-
 void CMainFrame::_NoteScreen(const FrameScreenRequest& request)
 {
     m_screenRequests.push_back(request);
-}
-
-int CMainFrame::_AskScreen(FrameScreenRequest request, FrameScreenRequest* answered)
-{
-    int result = QDialog::Rejected;
-    if (!IsScreenBuilt(request.screen) && m_screenStandIn)
-        result = m_screenStandIn(request);
-    _NoteScreen(request);
-    if (answered)
-        *answered = request;
-    return result;
 }
 
 // "向导设计" and the welcome page: the wizard's first page.
@@ -125,7 +108,7 @@ void CMainFrame::OpenDialogTimeSet()
 
 void CMainFrame::OpenDialogEconomicAnalysisSetParam()
 {
-    _AskScreen(Request(u"CDialogEconomicAnalysisSetParam"_s));
+    _NoteScreen(Request(u"CDialogEconomicAnalysisSetParam"_s));
     CDialogEconomicAnalysisSetParam dialog(this);
     dialog.DoModal();
 }
@@ -198,9 +181,7 @@ void CMainFrame::OpenDialogSystemControlSettingOther()
 
 int CMainFrame::OpenDialogSystemChoice(CSolarSchemeContext& chosen)
 {
-    FrameScreenRequest request = Request(u"CDialogSystemChoice"_s);
-    request.chosenScheme = &chosen;
-    _NoteScreen(request);
+    _NoteScreen(Request(u"CDialogSystemChoice"_s));
     CDialogSystemChoice dialog(this);
     const int result = dialog.DoModal();
     if (result == QDialog::Accepted)
@@ -247,21 +228,21 @@ void CMainFrame::ShowDialogModelDynamicWatch()
 
 void CMainFrame::OpenDialogDynamicAnalyse()
 {
-    _AskScreen(Request(u"CDialogDynamicAnalyse"_s));
+    _NoteScreen(Request(u"CDialogDynamicAnalyse"_s));
     CDialogDynamicAnalyse dialog(this);
     dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogCostAnalysis()
 {
-    _AskScreen(Request(u"CDialogCostAnalysis"_s));
+    _NoteScreen(Request(u"CDialogCostAnalysis"_s));
     CDialogCostAnalysis dialog(this);
     dialog.DoModal();
 }
 
 void CMainFrame::OpenDialogEconomicAnalysisResult()
 {
-    _AskScreen(Request(u"CDialogEconomicAnalysisResult"_s));
+    _NoteScreen(Request(u"CDialogEconomicAnalysisResult"_s));
     CDialogEconomicAnalysisResult dialog(this);
     dialog.DoModal();
 }
@@ -269,7 +250,7 @@ void CMainFrame::OpenDialogEconomicAnalysisResult()
 // "集热器布置位置分析", opened with the project's weather record.
 void CMainFrame::OpenDialogAnalyseCollector(const CSolarParamWeather& weather)
 {
-    _AskScreen(Request(u"CDialogAnalyseCollector"_s));
+    _NoteScreen(Request(u"CDialogAnalyseCollector"_s));
     CDialogAnalyseCollector dialog(weather.Province, weather.City, this);
     dialog.DoModal();
 }
