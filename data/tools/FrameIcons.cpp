@@ -7,6 +7,8 @@
 // Usage: FrameIcons <resources/icons folder> <data/images/icon folder>
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "PictureTools.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,14 +20,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Every picture is drawn on a 16 x 16 grid and scaled to the output size.
-using Drawing = std::function<void(QPainter&)>;
+constexpr double kGrid = 16.0;
 
 const QColor kOutline(60, 60, 60);
 
@@ -322,35 +323,15 @@ void DrawPenstock(QPainter& p)
     p.drawLine(QPointF(5.0, 3.0), QPointF(11.0, 3.0));
 }
 
-QImage Draw(int size, const Drawing& draw)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter);
-    return image;
-}
-
-bool Write(const QImage& image, const QString& path, const char* format)
-{
-    if (!image.save(path, format)) {
-        std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
-        return false;
-    }
-    return true;
-}
-
 bool Save(const QString& folder, const QString& stem, int size, const Drawing& draw)
 {
     const QString path = folder + u"/%1-%2.png"_s.arg(stem).arg(size);
-    return Write(Draw(size, draw), path, "PNG");
+    return SaveImage(DrawOnGrid(size, kGrid, draw), path, "PNG");
 }
 
 bool SaveIcon(const QString& folder, const QString& name, const Drawing& draw)
 {
-    return Write(Draw(16, draw), folder + u"/"_s + name, "ICO");
+    return SaveImage(DrawOnGrid(16, kGrid, draw), folder + u"/"_s + name, "ICO");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 // Usage: SchemePictures <scheme folder> [<component folder>]
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "PictureTools.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -452,11 +454,7 @@ QImage DrawCollectorPart(Collector kind)
 
 bool Save(const QImage& image, const QString& path)
 {
-    if (!image.save(path, "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
-        return false;
-    }
-    return true;
+    return SaveImage(image, path, "BMP");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 // Usage: WizardPictures <resources folder> <data folder>
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "PictureTools.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +34,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -49,11 +50,7 @@ QFont ChineseFont(int pixelSize, bool bold = false)
 bool Save(const QImage& image, const QString& path, const char* format)
 {
     QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, format)) {
-        std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
-        return false;
-    }
-    return true;
+    return SaveImage(image, path, format);
 }
 
 // --- welcome page ---------------------------------------------------------
@@ -367,17 +364,9 @@ QImage DrawZoneMap(int zone)
 // --- icons ------------------------------------------------------------------
 
 // Icons are drawn on a 32 x 32 grid.
-using Drawing = std::function<void(QPainter&)>;
-
 QImage DrawIcon(int size, const Drawing& draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    draw(p);
-    return image;
+    return DrawOnGrid(size, 32.0, draw);
 }
 
 void DrawSun(QPainter& p, const QPointF& centre, double r)
