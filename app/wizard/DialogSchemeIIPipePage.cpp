@@ -39,6 +39,18 @@ void SelectOrFirst(QComboBox* combo, const QString& text)
 
 } // namespace
 
+ConstructTypeWaterPipe StoredPipeType(PipeLoop loop)
+{
+    return loop == PipeLoop::Collector ? Control()->GetConstructTypeWaterPipeJiRe()
+                                       : Control()->GetConstructTypeWaterPipeGongRe();
+}
+
+PersonDesignPipeDiameter StoredPipeRecord(PipeLoop loop)
+{
+    return loop == PipeLoop::Collector ? Control()->GetPipeDiameterTableJiRe()
+                                       : Control()->GetPipeDiameterTableGongRe();
+}
+
 const FieldSpec& CDialogSchemeIIPipePage::FlowField()
 {
     static const FieldSpec field{u"参考流量"_s, FieldRange::Above(0)};
@@ -123,18 +135,6 @@ CDialogSchemeIIPipePage::CDialogSchemeIIPipePage(PipeLoop loop, QWidget* parent)
         LoadFromScheme();
 }
 
-ConstructTypeWaterPipe CDialogSchemeIIPipePage::_StoredType() const
-{
-    return m_loop == PipeLoop::Collector ? Control()->GetConstructTypeWaterPipeJiRe()
-                                         : Control()->GetConstructTypeWaterPipeGongRe();
-}
-
-PersonDesignPipeDiameter CDialogSchemeIIPipePage::_StoredRecord() const
-{
-    return m_loop == PipeLoop::Collector ? Control()->GetPipeDiameterTableJiRe()
-                                         : Control()->GetPipeDiameterTableGongRe();
-}
-
 const PipeDiameterTable::Rel* CDialogSchemeIIPipePage::_Row(const QString& nominal) const
 {
     for (const PipeDiameterTable::Rel& row : m_table.Rows) {
@@ -146,8 +146,8 @@ const PipeDiameterTable::Rel* CDialogSchemeIIPipePage::_Row(const QString& nomin
 
 void CDialogSchemeIIPipePage::LoadFromScheme()
 {
-    m_type = _StoredType();
-    m_record = _StoredRecord();
+    m_type = StoredPipeType(m_loop);
+    m_record = StoredPipeRecord(m_loop);
     SelectOrFirst(m_comboModel, m_type.ModalNum);
     SelectOrFirst(m_comboDiameter, m_record.NominalDiameter);
     SelectOrFirst(m_comboInsulation, m_type.WarmMaterial);

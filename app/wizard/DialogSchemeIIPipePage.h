@@ -17,6 +17,10 @@ class QLineEdit;
 // The two pipe loops of the wizard.
 enum class PipeLoop { Collector, Supply };
 
+// A loop's pipe type and its size record as the scheme control holds them.
+ConstructTypeWaterPipe StoredPipeType(PipeLoop loop);
+PersonDesignPipeDiameter StoredPipeRecord(PipeLoop loop);
+
 // One loop's sub-page of the pipe page: a pipe model of the catalogue, its
 // insulation, the nominal size best for the reference flow with the speed
 // in it, and the loop's design length. SaveToScheme writes the loop's pipe
@@ -77,9 +81,6 @@ private:
     const PipeDiameterTable::Rel* _Row(const QString& nominal) const;
     // The flow the scheme gives the loop (L/s).
     double _ProposedFlow() const;
-    // The loop's getters and setters of the scheme control.
-    ConstructTypeWaterPipe _StoredType() const;
-    PersonDesignPipeDiameter _StoredRecord() const;
 
     PipeLoop m_loop;
     QComboBox* m_comboModel = nullptr;

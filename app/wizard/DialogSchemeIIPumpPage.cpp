@@ -147,16 +147,14 @@ void CDialogSchemeIIPumpPage::SelectPumpModel()
 
 void CDialogSchemeIIPumpPage::LoadDesignFlow()
 {
-    m_record = m_loop == PipeLoop::Collector ? Control()->GetPipeDiameterTableJiRe()
-                                             : Control()->GetPipeDiameterTableGongRe();
+    m_record = StoredPipeRecord(m_loop);
     m_dDesignFlow = m_record.FlowDesign;
 }
 
 void CDialogSchemeIIPumpPage::CalcPumpHead()
 {
     const CSolarSchemeControl* control = Control();
-    m_pipe = m_loop == PipeLoop::Collector ? control->GetConstructTypeWaterPipeJiRe()
-                                           : control->GetConstructTypeWaterPipeGongRe();
+    m_pipe = StoredPipeType(m_loop);
     const double ch = control->GetPipeMaterialCh(m_pipe.StrPipeMaterial);
     // The inner diameter of the size chosen for the loop.
     m_dReferenceHead = WizardSizing::CalcPumpReferenceHead(ch, m_record.InnerDiameter, m_record.FlowDesign,
