@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -178,7 +176,7 @@ double PeriodPointValue(CDialogDynamicAnalyzePeriod::Kind kind, double value)
     case CDialogDynamicAnalyzePeriod::Kind::Heat:
         return value;
     case CDialogDynamicAnalyzePeriod::Kind::Total:
-        return std::trunc(value * 100.0 * 10.0) / 10.0;
+        return CutToOneDecimal(value * 100.0); // percent
     case CDialogDynamicAnalyzePeriod::Kind::ControlInfo:
         break;
     }
