@@ -15,7 +15,7 @@ namespace {
 std::vector<CResultSeriesList::Column> ListColumns(CDialogDynamicAnalyzePeriod::Kind kind)
 {
     if (kind == CDialogDynamicAnalyzePeriod::Kind::ControlInfo)
-        return {{u"构件"_s, 25}, {u"内容"_s, 25}, {u"单位"_s, 20}, {u"颜色"_s, 40}};
+        return CResultSeriesList::ComponentColumns();
     return {{u"选择"_s, 10}, {u"项目"_s, 35}, {u"单位"_s, 25}, {u"颜色"_s, 40}};
 }
 

@@ -40,7 +40,7 @@ CDialogDynamicAnalyzeSunlight::CDialogDynamicAnalyzeSunlight(QWidget* parent)
 
     auto* listBox = new QGroupBox(u"显示内容"_s, this);
     auto* listLayout = new QVBoxLayout(listBox);
-    m_list = new CResultSeriesList({{u"构件"_s, 25}, {u"内容"_s, 25}, {u"单位"_s, 20}, {u"颜色"_s, 40}}, true, listBox);
+    m_list = new CResultSeriesList(CResultSeriesList::ComponentColumns(), true, listBox);
     listLayout->addWidget(m_list);
     listBox->setMinimumHeight(170);
 

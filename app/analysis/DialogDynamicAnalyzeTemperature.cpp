@@ -17,9 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::vector<CResultSeriesList::Column> kObservedColumns = {
-    {u"构件"_s, 25}, {u"内容"_s, 25}, {u"单位"_s, 20}, {u"颜色"_s, 40}};
-
 QString UnitTitle(const QString& unit)
 {
     return u"单位/"_s + unit;
@@ -43,7 +40,7 @@ CDialogDynamicAnalyzeTemperature::CDialogDynamicAnalyzeTemperature(QWidget* pare
 
     auto* observedBox = new QGroupBox(u"观察内容"_s, this);
     auto* observedLayout = new QHBoxLayout(observedBox);
-    m_list = new CResultSeriesList(kObservedColumns, false, observedBox);
+    m_list = new CResultSeriesList(CResultSeriesList::ComponentColumns(), false, observedBox);
     m_add = new QPushButton(u"添加"_s, observedBox);
     m_remove = new QPushButton(u"删除"_s, observedBox);
     m_add->setAutoDefault(false);

@@ -89,6 +89,11 @@ private:
     int m_pressedRow = -1;
 };
 
+std::vector<CResultSeriesList::Column> CResultSeriesList::ComponentColumns()
+{
+    return {{u"构件"_s, 25}, {u"内容"_s, 25}, {u"单位"_s, 20}, {u"颜色"_s, 40}};
+}
+
 CResultSeriesList::CResultSeriesList(const std::vector<Column>& columns, bool checkable, QWidget* parent)
     : QTableView(parent)
     , m_checkable(checkable)

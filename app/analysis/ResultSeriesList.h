@@ -32,6 +32,10 @@ public:
         int weight; // relative width
     };
 
+    // The columns of a list whose rows are components' series: 构件, 内容,
+    // 单位, 颜色.
+    static std::vector<Column> ComponentColumns();
+
     // checkable: the first cell is a check box cell (empty text).
     CResultSeriesList(const std::vector<Column>& columns, bool checkable, QWidget* parent = nullptr);
 
