@@ -7,6 +7,7 @@
 #include "design/SolarSchemeRecords.h"
 #include "design/SolarWizardSizing.h"
 #include "model/SolarApplication.h"
+#include "model/SolarCalendar.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarSystem.h"
 #include "platform/Format.h"
@@ -28,14 +29,6 @@ double Degrees(double radians)
 }
 
 } // namespace
-
-double CutDecimals(double x, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    if (!(std::fabs(x) * scale < 0x1p52))
-        return x;
-    return std::trunc(x * scale) / scale;
-}
 
 QString GText(double value)
 {
@@ -70,7 +63,7 @@ double InitialRecommendedArea(const CSolarCollectAreaRecommendInfo& info)
         if (info.MonthSelected[i])
             largest = std::max(largest, info.AreaRecommend[i]);
     }
-    return CutDecimals(largest, 2); // m2
+    return CutToDecimals(largest, 2); // m2
 }
 
 double RecommendedAreaFromCells(const QStringList& areaCells, const std::vector<bool>& ticked)
@@ -80,7 +73,7 @@ double RecommendedAreaFromCells(const QStringList& areaCells, const std::vector<
         if (ticked[std::size_t(i)])
             largest = std::max(largest, ReadShown(areaCells[i]));
     }
-    return CutDecimals(largest, 3); // m2
+    return CutToDecimals(largest, 3); // m2
 }
 
 MomentRow CalcMomentRow(const SolarTime& time, double heightMm, double lengthMm,
@@ -118,21 +111,21 @@ double FrontRearSpacing(const QStringList& spacingCells, const std::vector<bool>
 DesignFlowFigures CalcDesignFlowFigures(const CSolarSchemeControl& control)
 {
     DesignFlowFigures figures;
-    figures.ng = CutDecimals(control.CalNg(), 2);
+    figures.ng = CutToDecimals(control.CalNg(), 2);
     bool ok = true;
     const double u = control.CalcU(&ok);
     if (!ok)
         return figures;
-    figures.u = CutDecimals(u, 5);
+    figures.u = CutToDecimals(u, 5);
     // The coefficient the kernel's U rests on: the one of the groups' U0.
     // At most one load equivalent needs none.
     if (control.CalNg() > 1.0) {
         const double u0 = control.CalcU0(&ok); // percent
         U0_acTable table;
         if (ok && GetSolarApplication()->GetAdoCity()->GetU0_acTable(table) && !table.Points.empty())
-            figures.ac = CutDecimals(table.Get_ac(u0), 5);
+            figures.ac = CutToDecimals(table.Get_ac(u0), 5);
     }
-    figures.qg = CutDecimals(control.CalcQg(&ok), 2); // L/s
+    figures.qg = CutToDecimals(control.CalcQg(&ok), 2); // L/s
     return figures;
 }
 

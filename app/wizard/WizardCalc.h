@@ -16,10 +16,6 @@ struct CSolarCollectAreaRecommendInfo;
 // show, worked out without any widget.
 namespace WizardCalc {
 
-// x cut toward zero to `decimals` decimals; values too large to carry them
-// and non-finite ones come back as they are.
-double CutDecimals(double x, int decimals);
-
 // A number as a field shows it with "%g" (six significant digits).
 QString GText(double value);
 // The value of such a text; 0 when it is no number.

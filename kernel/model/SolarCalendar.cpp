@@ -305,18 +305,24 @@ double JConversionMJ(double joules)
 
 double GetDataPointTwo(double x)
 {
-    // From 2^52 on every double is a whole number; past it x * 100 could
-    // overflow. NaN and infinities fail the test and pass through too.
-    if (!(std::fabs(x) < 0x1p52))
+    return CutToDecimals(x, 2);
+}
+
+double CutToDecimals(double x, int decimals)
+{
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    // From 2^52 on every double is a whole number; past it the scaled value
+    // could overflow. NaN and infinities fail the test and pass through too.
+    if (!(std::fabs(x) * scale < 0x1p52))
         return x;
-    // A decimal with two places is seldom exact in binary: 0.29 * 100 is
-    // 28.999999999999996. A hundredfold within rounding noise of a whole
-    // number is that number, so the cut never drops a cent the value has.
-    double hundredfold = x * 100.0;
-    const double whole = std::round(hundredfold);
-    if (std::fabs(hundredfold - whole) <= 1e-11 * std::max(1.0, std::fabs(whole)))
-        hundredfold = whole;
-    return std::trunc(hundredfold) / 100.0;
+    // A decimal is seldom exact in binary: 0.29 * 100 is 28.999999999999996.
+    // A scaled value within rounding noise of a whole number is that number,
+    // so the cut never drops a digit the value has.
+    double scaled = x * scale;
+    const double whole = std::round(scaled);
+    if (std::fabs(scaled - whole) <= 1e-11 * std::max(1.0, std::fabs(whole)))
+        scaled = whole;
+    return std::trunc(scaled) / scale;
 }
 
 SVector GetAzimuthPosition(double azimuth)

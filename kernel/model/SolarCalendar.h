@@ -118,6 +118,9 @@ KELVARN_API double JConversionMJ(double joules);  // J -> MJ
 // Values too large to carry hundredths, infinities and NaN come back as
 // they are.
 KELVARN_API double GetDataPointTwo(double x);
+// x cut toward zero to the given number of decimals (0 to 15), with the
+// same care for decimals that binary cannot hold exactly.
+KELVARN_API double CutToDecimals(double x, int decimals);
 
 // Horizontal unit direction of an azimuth (radians, from south, positive
 // towards west): (-sin a, -cos a, 0).

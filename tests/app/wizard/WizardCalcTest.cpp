@@ -1,6 +1,7 @@
 #include "support/AppTestHarness.h"
 
 #include "design/SolarSchemeRecords.h"
+#include "model/SolarCalendar.h"
 #include "wizard/WizardCalc.h"
 
 #include <QTest>
@@ -26,6 +27,10 @@ private slots:
         QTest::newRow("three") << 12.3459 << 3 << 12.345;
         QTest::newRow("whole") << 7.0 << 2 << 7.0;
         QTest::newRow("huge") << 1e300 << 2 << 1e300;
+        // Decimals binary holds just below their value keep their last digit.
+        QTest::newRow("area 0.29") << 0.29 << 2 << 0.29;
+        QTest::newRow("flow 1.15") << 1.15 << 2 << 1.15;
+        QTest::newRow("U 0.00005") << 0.00005 << 5 << 0.00005;
     }
 
     void cutsTowardZero()
@@ -33,7 +38,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(double, cut);
-        QCOMPARE(WizardCalc::CutDecimals(value, decimals), cut);
+        QCOMPARE(CutToDecimals(value, decimals), cut);
     }
 
     // The area dialog opens on the recorded areas (cut to two decimals) and

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(dialog.GetSolarFractionEdit()->text(), u"50"_s);
         QCOMPARE(dialog.GetLossFractionEdit()->text(), u"30"_s);
         const double opening =
-            WizardCalc::CutDecimals(std::max(HandArea(4, 35, 20, 0.5, 0.3), HandArea(10, 35, 20, 0.5, 0.3)), 2);
+            CutToDecimals(std::max(HandArea(4, 35, 20, 0.5, 0.3), HandArea(10, 35, 20, 0.5, 0.3)), 2);
         QCOMPARE(dialog.GetAreaEdit()->text(), WizardCalc::GText(opening));
         // The application's own surface is left alone.
         QCOMPARE(Kernel()->GetCalcWeather()->GetTiltRad(), 0.0);

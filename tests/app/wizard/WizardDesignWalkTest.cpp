@@ -179,7 +179,7 @@ private slots:
         const ConstructTypeCollect collector = page4->GetChosenCollector();
         QVERIFY(collector.dWidth > 0.0 && collector.dHeight > 0.0);
         QCOMPARE(page4->GetSizeEdit()->text(), Format("%g * %g", collector.dWidth, collector.dHeight));
-        const double opening = WizardCalc::CutDecimals(
+        const double opening = CutToDecimals(
             std::max(AppTest::HandCollectorArea(4, 35, 20), AppTest::HandCollectorArea(10, 35, 20)), 2);
         QVERIFY(opening > 0.0);
         m_prompts->AnswerDialog([](QDialog& dialog) {
