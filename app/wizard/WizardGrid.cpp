@@ -9,15 +9,23 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void SetupWizardGrid(QTableView* grid, const QStringList& captions)
 {
-    QAbstractItemModel* model = grid->model();
-    if (model->columnCount() < captions.size())
-        model->insertColumns(model->columnCount(), int(captions.size()) - model->columnCount());
-    for (int column = 0; column < captions.size(); ++column)
-        model->setHeaderData(column, Qt::Horizontal, captions[column]);
+    if (auto* table = qobject_cast<QTableWidget*>(grid)) {
+        // A table widget's model keeps no header text without header items.
+        table->setColumnCount(std::max(table->columnCount(), int(captions.size())));
+        table->setHorizontalHeaderLabels(captions);
+    } else {
+        QAbstractItemModel* model = grid->model();
+        if (model->columnCount() < captions.size())
+            model->insertColumns(model->columnCount(), int(captions.size()) - model->columnCount());
+        for (int column = 0; column < captions.size(); ++column)
+            model->setHeaderData(column, Qt::Horizontal, captions[column]);
+    }
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionsMovable(false);
     header->setSectionsClickable(false);

@@ -81,6 +81,16 @@ QString CellText(const QAbstractItemView* grid, int row, int column)
     return grid->model()->index(row, column).data().toString();
 }
 
+// The column captions the user reads above a grid.
+QStringList Captions(const QAbstractItemView* grid)
+{
+    QStringList captions;
+    const QAbstractItemModel* model = grid->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        captions << model->headerData(column, Qt::Horizontal).toString();
+    return captions;
+}
+
 int Rows(const QAbstractItemView* grid)
 {
     return grid->model()->rowCount();
@@ -574,6 +584,21 @@ private slots:
         QCOMPARE(fixtures.GetFixtures().front().Name, name);
         QCOMPARE(fixtures.GetFixtures().front().Equivalent, 0.75);
         QCOMPARE(fixtures.GetFixtures().front().Count, 2.0);
+    }
+
+    // The grids of the supply design dialogs show their captions, not
+    // column numbers.
+    void supplyDesignGridsShowTheirCaptions()
+    {
+        AppTest::ScriptedPrompts prompts;
+        CDialogPipeQgDesignGongRe dialog;
+        QVERIFY(AppTest::ShowActive(&dialog));
+        QCOMPARE(Captions(dialog.GetGroupGrid()).front(), u"用水说明"_s);
+        QCOMPARE(Captions(dialog.GetGroupGrid()).size(), 8);
+        CDialogPipeQgDesignGongReWS fixtures({});
+        QCOMPARE(Captions(fixtures.GetGrid()), (QStringList{u"卫生器具名称"_s, u"当量"_s, u"卫生器具个数"_s}));
+        DialogPipgQgDesignGongReKh kh;
+        QCOMPARE(Captions(kh.GetGrid()), (QStringList{u"居住人数"_s, u"小时变化系数Kh"_s}));
     }
 
     void khTableAndCollectorFlow()

@@ -175,6 +175,8 @@ private slots:
         auto* page3 = AppTest::CurrentWizardPage<CFormViewSchemeIIWaterUsingState>(m_frame);
         QVERIFY(page3);
         QTableWidget* grid = page3->GetGrid();
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), u"用水定额说明"_s);
+        QCOMPARE(grid->model()->headerData(5, Qt::Horizontal).toString(), u"用水时间(小时)"_s);
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), scheme.UsingWaterInfo.Name);
         QString addedName;
