@@ -320,6 +320,8 @@ void CSolarViewSystem::paintEvent(QPaintEvent*)
 
 void CSolarViewSystem::mousePressEvent(QMouseEvent* event)
 {
+    // A press ends the hover: no tip comes up over what it opens.
+    m_tipTimer.stop();
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         SelectAt(point);
@@ -412,6 +414,8 @@ void CSolarViewSystem::_ShowContextMenu(QPoint point, QPoint globalPos)
     std::unique_ptr<QMenu> menu = CreateContextMenu(point);
     if (!menu)
         return;
+    m_tipTimer.stop();
+    QToolTip::hideText();
     QAction* chosen = menu->exec(globalPos);
     const int command = chosen ? chosen->data().toInt() : 0;
     menu.reset();

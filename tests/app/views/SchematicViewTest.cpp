@@ -78,6 +78,15 @@ int DarkPixels(const QImage& image, const QRect& rect)
     return dark;
 }
 
+// Keeps leave events from a widget: the pointer stays on it while a menu
+// is up, as on a real display.
+class KeepPointerInside : public QObject
+{
+public:
+    explicit KeepPointerInside(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Leave; }
+};
+
 } // namespace
 
 // The system schematic: its drawing, selection with the task panel, the
@@ -376,6 +385,32 @@ private slots:
         QVERIFY(QToolTip::text().contains(u"长度"_s));
         QTest::mouseMove(m_view, kBlank);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The tip a hover has started does not come up over the menu of the
+    // right click that follows.
+    void rightClickLeavesNoTipOverTheMenu()
+    {
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QTest::mouseRelease(m_view, Qt::LeftButton, {}, kBlank);
+        QToolTip::hideText();
+        const QPoint onPipe = PointOn(Named(u"集热管1"_s));
+        KeepPointerInside inside(m_view);
+        bool menuShown = false;
+        bool tipOverMenu = false;
+        QTimer::singleShot(600, [&] {
+            QWidget* menu = QApplication::activePopupWidget();
+            menuShown = menu != nullptr;
+            tipOverMenu = QToolTip::isVisible();
+            if (menu)
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::mouseMove(m_view, onPipe);
+        QTest::mouseClick(m_view, Qt::RightButton, {}, onPipe);
+        QTRY_VERIFY(menuShown);
+        QVERIFY(!tipOverMenu);
     }
 
     // Always 700 x 450, whatever the window's size; no encoder, no file.
