@@ -263,6 +263,8 @@ private:
     void _OnBuildingDirection(int viewType);
     void _OnWebPage();
     void _NoteScreen(const FrameScreenRequest& request);
+    // Redraws the schematic, whose labels show what a dialog may have changed.
+    void _RedrawSystemView();
     // The project serialised as a save would write it.
     static QByteArray _ProjectSnapshot();
     // Loads a checked file; false leaves everything as it was.

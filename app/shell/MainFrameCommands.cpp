@@ -13,7 +13,6 @@
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/ShellPrompts.h"
-#include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
 
 #include <QDialog>
@@ -184,8 +183,7 @@ void CMainFrame::_OnSystemChoice()
     kernel->GetSimulationCal()->Dirty();
     RebuildTaskPanel();
     UpdateCollectorAreaFromArrays();
-    if (CSolarViewSystem* view = GetSystemView())
-        view->update();
+    _RedrawSystemView();
 }
 
 void CMainFrame::_OnModelReadXmlFile()

@@ -35,6 +35,7 @@
 #include "settings/DialogTimeSet.h"
 #include "shell/ShellPrompts.h"
 #include "views/SolarViewBuilding.h"
+#include "views/SolarViewSystem.h"
 #include "wizard/WizardNavigation.h"
 
 #include <QDialog>
@@ -69,6 +70,12 @@ bool CMainFrame::IsScreenBuilt(const QString& screen)
 void CMainFrame::_NoteScreen(const FrameScreenRequest& request)
 {
     m_screenRequests.push_back(request);
+}
+
+void CMainFrame::_RedrawSystemView()
+{
+    if (CSolarViewSystem* view = GetSystemView())
+        view->update();
 }
 
 // "向导设计" and the welcome page: the wizard's first page.
@@ -118,6 +125,7 @@ void CMainFrame::OpenDialogCollectorSetting()
     _NoteScreen(Request(u"CDialogCollectorSetting"_s));
     CDialogCollectorSetting dialog(this);
     dialog.DoModal();
+    _RedrawSystemView();
 }
 
 int CMainFrame::OpenDialogSelConstructSetting(int listKind, QString& chosenName)
@@ -135,6 +143,7 @@ void CMainFrame::OpenDialogWaterPipeSetting(CSolarConstructWaterPipe* pipe)
     _NoteScreen(Request(u"CDialogWaterPipeSetting"_s, -1, pipe));
     CDialogWaterPipeSetting dialog(pipe, this);
     dialog.DoModal();
+    _RedrawSystemView();
 }
 
 void CMainFrame::OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank)
@@ -142,6 +151,7 @@ void CMainFrame::OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank)
     _NoteScreen(Request(u"CDialogWaterTankSetting"_s, -1, tank));
     CDialogWaterTankSetting dialog(tank, this);
     dialog.DoModal();
+    _RedrawSystemView();
 }
 
 void CMainFrame::OpenDialogWaterPumpSetting(CSolarConstructWaterPump* pump)
@@ -149,6 +159,7 @@ void CMainFrame::OpenDialogWaterPumpSetting(CSolarConstructWaterPump* pump)
     _NoteScreen(Request(u"CDialogWaterPumpSetting"_s, -1, pump));
     CDialogWaterPumpSetting dialog(pump, this);
     dialog.DoModal();
+    _RedrawSystemView();
 }
 
 void CMainFrame::OpenDialogPipeLengthSetting(CSolarConstructWaterPipe* pipe)

@@ -76,6 +76,19 @@ AppTest::ScriptedPrompts::DialogAction Choose(const QString& name, int result = 
     };
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 // The document menu's commands: what each runs, and the frame's own logic
@@ -213,6 +226,37 @@ private slots:
         QCOMPARE(requests[1].screen, opened);
         QCOMPARE(requests[1].construct, CMainFrame::FindConstructByName(chosen));
         QVERIFY(requests[1].construct);
+    }
+
+    // After a component dialog of the menu the schematic is drawn again, so
+    // that its labels show what the dialog changed.
+    void componentDialogsRedrawTheSchematic_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("collectors") << CommandId::SetCollector << QString();
+        QTest::newRow("tank") << CommandId::SetWaterTank << QString();
+        QTest::newRow("pipe") << CommandId::SetWaterPipe << u"集热管1"_s;
+        QTest::newRow("pump") << CommandId::SetWaterPump << u"供热泵"_s;
+    }
+
+    void componentDialogsRedrawTheSchematic()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, chosen);
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        CSolarViewSystem* view = m_frame->GetSystemView();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(50);
+        PaintCounter painted(view);
+        if (!chosen.isEmpty())
+            m_prompts->AnswerDialog(Choose(chosen));
+        m_prompts->AnswerDialog([](QDialog& dialog) { dialog.accept(); });
+        QVERIFY(m_frame->ExecuteCommand(command));
+        QVERIFY(m_prompts->failures().isEmpty());
+        QTRY_VERIFY(painted.count > 0);
     }
 
     // With one pipe the chooser is still shown.
