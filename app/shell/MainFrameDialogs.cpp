@@ -36,6 +36,7 @@
 #include "shell/ShellPrompts.h"
 #include "views/SolarViewBuilding.h"
 #include "views/SolarViewSystem.h"
+#include "views/TesmoraView.h"
 #include "wizard/WizardNavigation.h"
 
 #include <QDialog>
@@ -226,13 +227,20 @@ int CMainFrame::OpenDialogModelReadDxfFile()
 void CMainFrame::ShowDialogModelDynamicWatch()
 {
     _NoteScreen(Request(u"CDialogModelDynamicWatch"_s));
-    if (!GetDialogModelDynamicWatch()) {
+    const bool first = !GetDialogModelDynamicWatch();
+    if (first) {
         SetDialogModelDynamicWatch(new CDialogModelDynamicWatch(this, [this] {
             return qobject_cast<CSolarViewBuilding*>(GetBuildingView());
         }));
     }
     QDialog* dialog = GetDialogModelDynamicWatch();
     dialog->show();
+    // Once, shown with its frame, at the main view's top-right corner.
+    CTesmoraView* view = GetMainView();
+    if (first && view) {
+        const QPoint corner = view->mapToGlobal(view->rect().topRight());
+        dialog->move(corner.x() - dialog->frameGeometry().width() + 1, corner.y());
+    }
     dialog->raise();
     dialog->activateWindow();
 }

@@ -259,6 +259,25 @@ private slots:
         QTRY_VERIFY(painted.count > 0);
     }
 
+    // "动态观察" puts the sun view at the main view's top-right corner the
+    // first time only.
+    void sunViewOpensAtTheMainViewsTopRight()
+    {
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QWidget* view = m_frame->GetMainView();
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ModelDynamicWatch));
+        QDialog* dialog = m_frame->GetDialogModelDynamicWatch();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->frameGeometry().topRight(), view->mapToGlobal(view->rect().topRight()));
+        dialog->hide();
+        dialog->move(10, 300);
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ModelDynamicWatch));
+        QCOMPARE(dialog->pos(), QPoint(10, 300));
+        dialog->hide();
+    }
+
     // With one pipe the chooser is still shown.
     void onePipeStillShowsTheChooser()
     {
