@@ -42,11 +42,13 @@ QString CMainFrame::WithProjectSuffix(const QString& path)
 namespace {
 
 // A chooser of project files in the work folder, proposing the default name.
+// The folder is made on first use, so that the chooser really starts there.
 FileDialogRequest ProjectFileRequest(const QString& caption, const QString& filter)
 {
     FileDialogRequest request;
     request.caption = caption;
-    request.directory = GetWorkDirectory();
+    const QString folder = EnsureWorkDirectory();
+    request.directory = folder.isEmpty() ? GetWorkDirectory() : folder;
     request.fileName = CMainFrame::ProposedProjectName();
     request.filter = filter;
     request.defaultSuffix = CMainFrame::ProjectSuffix();

@@ -78,6 +78,8 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const FileDialogRequest& request = prompts.questions()[i].request;
             QCOMPARE(request.directory, GetWorkDirectory());
+            // Made on first use, so the chooser opens in it.
+            QVERIFY(QFileInfo(request.directory).isDir());
             QCOMPARE(request.fileName, u"Tesmora.tmprj"_s);
             QCOMPARE(request.defaultSuffix, u"tmprj"_s);
             QCOMPARE(request.filter, filters[i]);
