@@ -42,12 +42,18 @@ QString CheckKilledWrite(const QString& folder, const QString& name, const std::
     return QString();
 }
 
-// Starts a child that calls write until it fails; -1 when none started.
-pid_t StartWriter(const std::function<bool()>& write)
+struct Writer
+{
+    pid_t pid = -1;
+    int done = -1; // one byte arrives here per completed write
+};
+
+// Starts a child that calls write until it fails; pid -1 when none started.
+Writer StartWriter(const std::function<bool()>& write)
 {
     int ready[2];
     if (pipe(ready) != 0)
-        return -1;
+        return {};
     const pid_t child = fork();
     if (child == 0) {
         close(ready[0]);
@@ -55,14 +61,25 @@ pid_t StartWriter(const std::function<bool()>& write)
         if (::write(ready[1], &go, 1) != 1)
             _exit(3);
         while (write()) {
+            if (::write(ready[1], &go, 1) != 1)
+                _exit(3);
         }
         _exit(2);
     }
     close(ready[1]);
     char go = 0;
-    const bool started = child > 0 && read(ready[0], &go, 1) == 1;
+    if (child > 0 && read(ready[0], &go, 1) == 1)
+        return {child, ready[0]};
     close(ready[0]);
-    return started ? child : -1;
+    return {};
+}
+
+// Waits until the child has completed writes writes (or has ended).
+void AwaitWrites(const Writer& writer, int writes)
+{
+    char done = 0;
+    for (int i = 0; i < writes && read(writer.done, &done, 1) == 1; ++i) {
+    }
 }
 
 } // namespace
@@ -77,16 +94,22 @@ KillLoopResult RunKillLoop(int rounds, double maxDelayMs, const QString& folder,
     std::mt19937 random(seed());
     std::uniform_real_distribution<double> delay(0.0, maxDelayMs);
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = StartWriter(write);
-        if (child < 0) {
+        const Writer child = StartWriter(write);
+        if (child.pid < 0) {
             result.firstProblem = u"the child did not start"_s;
             return result;
         }
+        // On a loaded machine one write may outlast every random delay, so
+        // that each kill found the file as the start left it. Some rounds
+        // therefore wait for one or two whole writes before their delay:
+        // the file then last held the first or the second write's content.
+        AwaitWrites(child, round % 4 == 0 ? 0 : round % 2 == 1 ? 1 : 2);
         const double ms = delay(random);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
-        kill(child, SIGKILL);
+        kill(child.pid, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
+        waitpid(child.pid, &status, 0);
+        close(child.done);
         ++result.rounds;
         if (!WIFSIGNALED(status))
             ++result.childFailed;

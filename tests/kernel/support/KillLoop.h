@@ -19,7 +19,8 @@ struct KillLoopResult
 
 // Runs rounds times: forks a child that calls write in an endless loop
 // (write returns false to end the child with a failure), waits until the
-// child starts, kills it with SIGKILL after a random delay up to maxDelayMs
+// child starts (in three rounds of four also until it has completed one or
+// two writes), kills it with SIGKILL after a random delay up to maxDelayMs
 // and checks the file name in folder: it must hold one of contents whole.
 // A kill between linking the written file under a name of its own and
 // renaming it leaves a complete copy beside it, which no later write trips
