@@ -90,7 +90,12 @@ QString CCheckedCellDelegate::_AdjustedText(QLineEdit* editor, const QModelIndex
 {
     QString text = editor->text();
     if (m_adjust) {
+        // The adjustment may say why in a message box, which takes the
+        // focus: the editor must not commit on its own meanwhile.
+        const bool reporting = m_reporting;
+        m_reporting = true;
         m_adjust(index, text);
+        m_reporting = reporting;
         if (text != editor->text())
             editor->setText(text);
     }

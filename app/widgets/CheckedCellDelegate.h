@@ -85,5 +85,7 @@ private:
     // A text refused on a commit the view made (focus moved away).
     mutable QPersistentModelIndex m_pendingIndex;
     mutable QString m_pendingText;
-    bool m_reporting = false;
+    // A message of the delegate's is showing; the editor's focus loss
+    // then commits nothing.
+    mutable bool m_reporting = false;
 };

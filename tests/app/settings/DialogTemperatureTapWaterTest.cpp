@@ -32,6 +32,27 @@ QModelIndex Month(const CDialogTemperatureTapWater& dialog, int month)
     return dialog.GetGrid()->model()->index(0, month - 1);
 }
 
+// Answers as a real message box does: the box takes the focus from the
+// cell's editor while it shows, and its event loop deletes what was let go.
+class FocusTakingMessages : public AppTest::MessageCapture
+{
+public:
+    explicit FocusTakingMessages(QWidget* taker)
+        : m_taker(taker)
+    {
+    }
+
+    MessageResult Answer(const KernelMessage& message) override
+    {
+        m_taker->setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return MessageCapture::Answer(message);
+    }
+
+private:
+    QWidget* m_taker;
+};
+
 } // namespace
 
 // The monthly climate table: tap water, transparency and ambient temperature.
@@ -131,6 +152,30 @@ private slots:
         dialog.GetOkButton()->click();
         QCOMPARE(Environment().GetCN(3), 1.0);
         QCOMPARE(Environment().GetCN(4), 1.0);
+    }
+
+    // The reason shows once, though its box takes the focus from the editor
+    // (which commits an edit on its own when it loses the focus).
+    void transparencyReasonShowsOnceWhenItsBoxTakesTheFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+
+    void transparencyReasonShowsOnceWhenItsBoxTakesTheFocus()
+    {
+        QFETCH(int, key);
+        CDialogTemperatureTapWater dialog(CDialogTemperatureTapWater::ModeTransparency);
+        QVERIFY(AppTest::ShowActive(&dialog));
+        FocusTakingMessages messages(dialog.GetOkButton());
+        AppTest::EditCell(dialog.GetGrid(), Month(dialog, 3), u"1.2"_s, key);
+        QCOMPARE(messages.texts(), QStringList{u"大气透明度值不能大于1"_s});
+        QCOMPARE(Cell(dialog, 3), u"1"_s);
+        dialog.GetOkButton()->click();
+        QCOMPARE(messages.texts(), QStringList{u"大气透明度值不能大于1"_s});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Environment().GetCN(3), 1.0);
     }
 
     // What is no number in the range is refused where it is typed: the
