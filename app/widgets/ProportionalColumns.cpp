@@ -10,6 +10,7 @@
 CProportionalColumns::CProportionalColumns(QTableView* table, std::vector<int> weights)
     : QObject(table)
     , m_table(table)
+    , m_viewport(table->viewport())
     , m_weights(std::move(weights))
 {
     QHeaderView* header = table->horizontalHeader();
@@ -51,7 +52,7 @@ void CProportionalColumns::Apply()
 
 bool CProportionalColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_viewport)
         Apply();
     return QObject::eventFilter(watched, event);
 }

@@ -22,5 +22,8 @@ protected:
 
 private:
     QTableView* m_table;
+    // Events reach it while the table's children are deleted, when the
+    // table is no longer a table: it is compared, never asked.
+    QObject* m_viewport;
     std::vector<int> m_weights;
 };
