@@ -84,6 +84,9 @@ public:
     // Fills both task panels from the kernel's components and forgets the
     // schematic's selected figure (its component may be gone).
     void RebuildTaskPanel();
+    // Gives every component item the name of the component at its place,
+    // after a dialog may have renamed one; the items themselves stay.
+    void RefreshTaskPanelCaptions();
     // The task panel item of an id (100 and 101 switch the main view's tab
     // and give null); null for an id no item has.
     CTaskPanelItem* TaskItemFromId(int id);
@@ -265,6 +268,15 @@ private:
     void _NoteScreen(const FrameScreenRequest& request);
     // Redraws the schematic, whose labels show what a dialog may have changed.
     void _RedrawSystemView();
+    // The task panel group of a component kind, the group's first item id
+    // and the kind's icon; no group for a kind the panel does not list.
+    struct TaskSlot
+    {
+        CTaskPanelGroup* group = nullptr;
+        int firstId = 0;
+        int image = 0;
+    };
+    TaskSlot _TaskSlotOf(int kind) const;
     // The project serialised as a save would write it.
     static QByteArray _ProjectSnapshot();
     // Loads a checked file; false leaves everything as it was.

@@ -151,7 +151,9 @@ void CMainFrame::OpenDialogWaterTankSetting(CSolarConstructWaterTank* tank)
 {
     _NoteScreen(Request(u"CDialogWaterTankSetting"_s, -1, tank));
     CDialogWaterTankSetting dialog(tank, this);
-    dialog.DoModal();
+    // The tank takes the type's name, which its task panel item shows.
+    if (dialog.DoModal() == QDialog::Accepted)
+        RefreshTaskPanelCaptions();
     _RedrawSystemView();
 }
 

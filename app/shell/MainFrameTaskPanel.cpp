@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,41 +87,51 @@ void CMainFrame::RebuildTaskPanel()
         m_pGroupOther = components->AddGroup(5, u"其他"_s);
 
         for (CSolarConstruct* construct : *GetSolarApplication()->GetSolarSystem()->GetContructList()) {
-            CTaskPanelGroup* group = nullptr;
-            int firstId = 0;
-            int image = 0;
-            switch (construct->GetKind()) {
-            case ContructKindCollect:
-                group = m_pGroupCollect, firstId = IdCollectFirst, image = 2;
-                break;
-            case ContructKindWaterTank:
-                group = m_pGroupWaterTank, firstId = IdTankFirst, image = 4;
-                break;
-            case ContructKindWaterPump:
-                group = m_pGroupWaterPump, firstId = IdPumpFirst, image = 5;
-                break;
-            case ContructKindWaterPipe:
-                group = m_pGroupWaterPipe, firstId = IdPipeFirst, image = 3;
-                break;
-            case ContructKindUsrDemand:
-                group = m_pGroupOther, firstId = IdOtherFirst, image = 6;
-                break;
-            case ContructKindAssistHeat:
-                group = m_pGroupOther, firstId = IdOtherFirst, image = 7;
-                break;
-            case ContructKindPenstock:
-            case ContructKindPlateHeatExchanger:
-                group = m_pGroupOther, firstId = IdOtherFirst, image = 8;
-                break;
-            }
-            if (!group)
-                continue;
-            group->AddLinkItem(firstId + group->GetItemCount(), image)
-                ->SetCaption(construct->GetContructName());
+            const TaskSlot slot = _TaskSlotOf(construct->GetKind());
+            if (slot.group)
+                slot.group->AddLinkItem(slot.firstId + slot.group->GetItemCount(), slot.image)
+                    ->SetCaption(construct->GetContructName());
         }
     }
 
     setWindowTitle(u"Vantrel软件"_s);
+}
+
+CMainFrame::TaskSlot CMainFrame::_TaskSlotOf(int kind) const
+{
+    switch (kind) {
+    case ContructKindCollect:
+        return {m_pGroupCollect, IdCollectFirst, 2};
+    case ContructKindWaterTank:
+        return {m_pGroupWaterTank, IdTankFirst, 4};
+    case ContructKindWaterPump:
+        return {m_pGroupWaterPump, IdPumpFirst, 5};
+    case ContructKindWaterPipe:
+        return {m_pGroupWaterPipe, IdPipeFirst, 3};
+    case ContructKindUsrDemand:
+        return {m_pGroupOther, IdOtherFirst, 6};
+    case ContructKindAssistHeat:
+        return {m_pGroupOther, IdOtherFirst, 7};
+    case ContructKindPenstock:
+    case ContructKindPlateHeatExchanger:
+        return {m_pGroupOther, IdOtherFirst, 8};
+    default:
+        return {};
+    }
+}
+
+void CMainFrame::RefreshTaskPanelCaptions()
+{
+    // The items stay (one may be handling its own double-click); each takes
+    // the name of the component at its place, as a rebuild would give it.
+    std::map<CTaskPanelGroup*, int> placed;
+    for (CSolarConstruct* construct : *GetSolarApplication()->GetSolarSystem()->GetContructList()) {
+        const TaskSlot slot = _TaskSlotOf(construct->GetKind());
+        if (!slot.group)
+            continue;
+        if (CTaskPanelItem* item = slot.group->GetAt(placed[slot.group]++))
+            item->SetCaption(construct->GetContructName());
+    }
 }
 
 CTaskPanelGroup* CMainFrame::GetTaskGroup(int index) const

@@ -4,13 +4,17 @@
 #include "model/SolarApplication.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarConstructWaterPipe.h"
+#include "model/SolarConstructWaterTank.h"
+#include "settings/ComponentTypeDialogs.h"
 #include "shell/MainFrame.h"
 #include "shell/XTPExplorerPane.h"
 #include "views/SolarViewSystem.h"
 #include "views/TesmoraView.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -198,6 +202,32 @@ private slots:
         if (forTheComponent)
             QCOMPARE(m_frame->GetScreenRequests().front().construct,
                      CMainFrame::FindConstructByName(item->GetCaption()));
+    }
+
+    // A tank given another type name in its dialog is renamed after it; its
+    // item reads the new name and still opens the tank.
+    void renamedTankKeepsAWorkingItem()
+    {
+        Start();
+        CSolarConstructWaterTank* tank = System()->FindContructWaterTank().front();
+        m_prompts->AnswerDialog([](QDialog& dialog) {
+            auto& tankDialog = static_cast<CDialogWaterTankSetting&>(dialog);
+            tankDialog.GetCombo()->setEditText(u"屋顶新水箱"_s);
+            tankDialog.GetOkButton()->click();
+        });
+        CTaskPanel* panel = m_frame->GetComponentsPane()->GetTaskPanel();
+        CTaskPanelItem* item = m_frame->TaskItemFromId(129);
+        const QPoint at = panel->visualItemRect(item).center();
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(panel->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(m_prompts->failures().isEmpty());
+        QCOMPARE(tank->GetContructName(), u"屋顶新水箱"_s);
+        QCOMPARE(m_frame->TaskItemFromId(129)->GetCaption(), u"屋顶新水箱"_s);
+        QCOMPARE(Content(m_frame->GetTaskGroup(0)).captions, QStringList{u"集热器"_s});
+
+        QTest::mouseDClick(panel->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_frame->GetScreenRequests().size(), size_t(2));
+        QCOMPARE(m_frame->GetScreenRequests().back().construct, tank);
     }
 
     // Keys: moving to an item selects it in the schematic, Enter opens it.
