@@ -12,6 +12,18 @@ CChildFrame::CChildFrame(CTesmoraDoc* document, QWidget* parent)
         m_pDocument->setParent(this);
 }
 
+QSize CChildFrame::sizeHint() const
+{
+    QWidget* shown = currentWidget();
+    return shown ? shown->sizeHint() : QStackedWidget::sizeHint();
+}
+
+QSize CChildFrame::minimumSizeHint() const
+{
+    QWidget* shown = currentWidget();
+    return shown ? shown->minimumSizeHint() : QStackedWidget::minimumSizeHint();
+}
+
 void CChildFrame::AddView(CView* view)
 {
     if (!view)
@@ -38,7 +50,10 @@ void CChildFrame::RecalcLayout()
 {
     for (CView* view : GetViews()) {
         if (view->GetDlgCtrlID() == PaneId::PaneFirst) {
-            setCurrentWidget(view);
+            if (currentWidget() != view) {
+                setCurrentWidget(view);
+                updateGeometry();
+            }
             return;
         }
     }

@@ -36,6 +36,11 @@ public:
 
     QList<CView*> GetViews() const;
 
+    // The view shown decides the frame's size; the hidden ones (wizard
+    // pages behind the main view) do not keep the window wide.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     CTesmoraDoc* m_pDocument;
     CView* m_pActiveView = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/View.h"
 #include "shell/XTPExplorerPane.h"
 #include "views/TesmoraView.h"
+#include "wizard/WizardNavigation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,6 +225,30 @@ private slots:
         QCOMPARE(views->widget(), m_frame->GetViewsPane());
         QCOMPARE(components->widget(), m_frame->GetComponentsPane());
         QVERIFY(views->geometry().bottom() < components->geometry().top());
+    }
+
+    // A smaller window takes its width from the main view, not from the
+    // task panes: the wizard pages hidden behind the main view do not make
+    // it wider.
+    void smallerWindowKeepsThePanesWidth()
+    {
+        for (WizardPage page : {WizardPage::ParamSetBase, WizardPage::Select, WizardPage::WaterUsingState,
+                                WizardPage::HeatCollectorPara, WizardPage::WaterTankJiRe, WizardPage::Pipe,
+                                WizardPage::Pump, WizardPage::AnalyseResult})
+            QVERIFY(ShowWizardPage(page, false));
+        m_frame->ActivateFrameView(m_frame->GetMainView(), false);
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QDockWidget* views = m_frame->GetDockingPane(PaneId::Views);
+        QDockWidget* components = m_frame->GetDockingPane(PaneId::Components);
+        QTRY_VERIFY(views->width() >= 150);
+        const int wide = views->width();
+        m_frame->resize(800, 600);
+        QTRY_COMPARE(m_frame->width(), 800);
+        QTest::qWait(20);
+        QCOMPARE(views->width(), wide);
+        QCOMPARE(components->width(), wide);
     }
 
     void createdViewsGetFreshIdsThenZero()
