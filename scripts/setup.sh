@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libgl-dev libglu1-mesa-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei locales tzdata libreoffice-writer-nogui poppler-utils
   clang libclang-rt-14-dev
-  libdxflib-dev libgl1-mesa-dri
+  libdxflib-dev libgl1-mesa-dri qt6-translations-l10n
 )
 
 missing=()

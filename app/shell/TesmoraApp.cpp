@@ -19,6 +19,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <clocale>
 
@@ -43,6 +45,13 @@ void SetupApplicationDefaults()
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(ProfileApplicationName());
     QApplication::setWindowIcon(ApplicationIcon());
+
+    // Qt's own screens (file chooser, colour dialog, editing menus) speak
+    // Chinese too; without the translation file they stay in English.
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty()
+        && qtTexts.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The texts are Chinese: keep the default family for Latin text and put
     // a Chinese family right behind it when the default has no Chinese.

@@ -6,12 +6,15 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -192,6 +195,33 @@ private slots:
         QStringList expected{u"是"_s, u"否"_s, u"取消"_s};
         expected.sort();
         QCOMPARE(buttons, expected);
+    }
+
+    // The real file chooser of the default prompts speaks Chinese in all
+    // its parts, not only in the two buttons the program names.
+    void defaultFileChooserIsInChinese()
+    {
+        CShellPrompts prompts;
+        QStringList labels;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QFileDialog::DialogLabel label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                                                   QFileDialog::Accept, QFileDialog::Reject})
+                labels << dialog->labelText(label);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        FileDialogRequest request;
+        request.caption = u"读取工程"_s;
+        request.directory = QDir::tempPath();
+        request.filter = u"tmprj Files (*.tmprj *.TMPRJ)"_s;
+        QCOMPARE(prompts.GetOpenFileName(nullptr, request), QString());
+        QCOMPARE(labels.size(), 5);
+        for (const QString& label : labels) {
+            QVERIFY2(std::any_of(label.begin(), label.end(), [](QChar c) { return c.unicode() >= 0x4e00; }),
+                     qPrintable(label));
+        }
     }
 };
 
