@@ -19,22 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
+using AppTest::CutToTenth;
+using AppTest::SimulationTotal;
+using AppTest::System;
+
 namespace {
-
-CSolarSystem* System()
-{
-    return GetSolarApplication()->GetSolarSystem();
-}
-
-SolarSimulationResultTemplate<SolarSimulationResultTotal>* Total()
-{
-    return GetSolarApplication()->GetSimulationCal()->GetSimulateResultTotal();
-}
-
-double Cut(double v)
-{
-    return std::trunc(v * 10.0) / 10.0;
-}
 
 const ReportPicture* FindPicture(const QString& fileName)
 {
@@ -66,21 +55,11 @@ QList<int> SeriesSizes(const ResultChart& chart)
 
 // The report's charts over the default project's simulated year: what each
 // shows and that its figures are the results.
-class ReportChartsTest : public QObject
+class ReportChartsTest : public AppTest::SimulatedProjectTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(AppTest::LoadSimulatedDefaultProject());
-    }
-
-    void cleanupTestCase()
-    {
-        QVERIFY(AppTest::LoadDefaultProject());
-    }
-
     // Each picture: its kind, axis titles, series and their lengths, and
     // whether the values are written on the points.
     void everyChartShowsItsSeries_data()
@@ -192,8 +171,9 @@ private slots:
         const ResultChart fraction = DrawSolarAssurance();
         QCOMPARE(fraction.categories.front(), u"年"_s);
         QCOMPARE(fraction.series.front().values.front(),
-                 std::trunc(Total()->GetYearResult()->CalSolarFraction() * 1000.0) / 10.0);
-        QCOMPARE(fraction.series.front().values[7], std::trunc(Total()->GetMonthResult(7)->CalSolarFraction() * 1000.0) / 10.0);
+                 std::trunc(SimulationTotal()->GetYearResult()->CalSolarFraction() * 1000.0) / 10.0);
+        QCOMPARE(fraction.series.front().values[7],
+                 std::trunc(SimulationTotal()->GetMonthResult(7)->CalSolarFraction() * 1000.0) / 10.0);
         QVERIFY(fraction.series.front().values.front() > 0.0);
 
         const std::list<CSolarConstructAssistHeat*> heaters = System()->FindContructAssistHeat();
@@ -203,18 +183,18 @@ private slots:
         const ResultChart cost = DrawCostComparison();
         const ResultChart co2 = DrawCarbonEmissionComparison();
         for (int month : {1, 6, 12}) {
-            const SolarSimulationResultTotal* record = Total()->GetMonthResult(month);
-            QCOMPARE(cost.series[0].values[month - 1], Cut(record->GetCostEnergy(heater)));
-            QCOMPARE(cost.series[1].values[month - 1], Cut(record->GetCostSolar(conventional, heater)));
-            QCOMPARE(co2.series[0].values[month - 1], Cut(record->GetQco2Energy(heater) * 0.001));
-            QCOMPARE(co2.series[1].values[month - 1], Cut(record->GetQco2Solar(conventional, heater) * 0.001));
+            const SolarSimulationResultTotal* record = SimulationTotal()->GetMonthResult(month);
+            QCOMPARE(cost.series[0].values[month - 1], CutToTenth(record->GetCostEnergy(heater)));
+            QCOMPARE(cost.series[1].values[month - 1], CutToTenth(record->GetCostSolar(conventional, heater)));
+            QCOMPARE(co2.series[0].values[month - 1], CutToTenth(record->GetQco2Energy(heater) * 0.001));
+            QCOMPARE(co2.series[1].values[month - 1], CutToTenth(record->GetQco2Solar(conventional, heater) * 0.001));
         }
 
         CSolarConstructCollect* collector = System()->FindContructCollect().front();
         const ResultChart stop = DrawCollectStopTime();
         for (int month = 1; month <= 12; ++month)
             QCOMPARE(stop.series.front().values[month - 1],
-                     Cut(collector->GetSimulateResult()->GetMonthResult(month)->OverHeatStopTime / 3600.0));
+                     CutToTenth(collector->GetSimulateResult()->GetMonthResult(month)->OverHeatStopTime / 3600.0));
 
         CSolarConstructWaterTank* tank = System()->FindContructWaterTank().front();
         const int supply = tank->GetSimulateLayerCount();
@@ -229,9 +209,9 @@ private slots:
             QCOMPARE(chart.series[1].color, (SeriesColor{107, 142, 35}));
             for (int i : {0, 11, 23}) {
                 QCOMPARE(chart.series[0].points[i],
-                         QPointF(i + 1, Cut(collector->GetSimulateResult()->GetHourResult(first + i)->TempAverage)));
+                         QPointF(i + 1, CutToTenth(collector->GetSimulateResult()->GetHourResult(first + i)->TempAverage)));
                 QCOMPARE(chart.series[1].points[i].y(),
-                         Cut(tank->GetSimulateResult(supply)->GetHourResult(first + i)->TempAverage));
+                         CutToTenth(tank->GetSimulateResult(supply)->GetHourResult(first + i)->TempAverage));
             }
             firstHours << QString::number(first);
         }

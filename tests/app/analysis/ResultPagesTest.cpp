@@ -94,21 +94,11 @@ void PressColorButton(CResultSeriesList* list, int row)
 } // namespace
 
 // The five result pages over the default project's simulated year.
-class ResultPagesTest : public QObject
+class ResultPagesTest : public AppTest::SimulatedProjectTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(AppTest::LoadSimulatedDefaultProject());
-    }
-
-    void cleanupTestCase()
-    {
-        QVERIFY(AppTest::LoadDefaultProject());
-    }
-
     // Heat page: months at first; three or more ticked rows hide the month
     // labels only; unticking every row leaves the axis titles.
     void heatPageTicksAndLabels()

@@ -17,22 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
+using AppTest::CutToTenth;
+using AppTest::SimulationTotal;
+using AppTest::System;
+
 namespace {
-
-CSolarSystem* System()
-{
-    return GetSolarApplication()->GetSolarSystem();
-}
-
-SolarSimulationResultTemplate<SolarSimulationResultTotal>* Total()
-{
-    return GetSolarApplication()->GetSimulationCal()->GetSimulateResultTotal();
-}
-
-double Cut(double kwh)
-{
-    return std::trunc(kwh * 10.0) / 10.0;
-}
 
 struct EnergyCase
 {
@@ -62,21 +51,11 @@ CSolarConstructCollect* AddCollector(const QString& name)
 } // namespace
 
 // The series the charts read, over the default project's simulated year.
-class SimulateResultSeriesTest : public QObject
+class SimulateResultSeriesTest : public AppTest::SimulatedProjectTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(AppTest::LoadSimulatedDefaultProject());
-    }
-
-    void cleanupTestCase()
-    {
-        QVERIFY(AppTest::LoadDefaultProject());
-    }
-
     // Each energy is the kernel's period record in kWh cut to one decimal.
     void energiesAreTheKernelPeriodsCut()
     {
@@ -90,11 +69,13 @@ private slots:
             QCOMPARE(s.unit, u"Kw.h"_s);
             QCOMPARE(s.color, SeriesPaletteColor(energy.colour));
             for (int month = 1; month <= 12; ++month)
-                QCOMPARE(s.GetValueMonth(month), Cut(JConversionKwH((Total()->GetMonthResult(month)->*energy.getter)())));
+                QCOMPARE(s.GetValueMonth(month),
+                         CutToTenth(JConversionKwH((SimulationTotal()->GetMonthResult(month)->*energy.getter)())));
             for (int quarter = 1; quarter <= 4; ++quarter)
                 QCOMPARE(s.GetValueQuarter(quarter),
-                         Cut(JConversionKwH((Total()->GetQuarterResult(quarter)->*energy.getter)())));
-            QCOMPARE(s.GetValueYear(), Cut(JConversionKwH((Total()->GetYearResult()->*energy.getter)())));
+                         CutToTenth(JConversionKwH((SimulationTotal()->GetQuarterResult(quarter)->*energy.getter)())));
+            QCOMPARE(s.GetValueYear(),
+                     CutToTenth(JConversionKwH((SimulationTotal()->GetYearResult()->*energy.getter)())));
         }
     }
 
@@ -108,8 +89,8 @@ private slots:
         for (const EnergyCase& energy : kEnergies) {
             double hours = 0.0;
             for (int hour = 1; hour <= 8760; ++hour)
-                hours += (Total()->GetHourResult(hour)->*energy.getter)();
-            const double year = (Total()->GetYearResult()->*energy.getter)();
+                hours += (SimulationTotal()->GetHourResult(hour)->*energy.getter)();
+            const double year = (SimulationTotal()->GetYearResult()->*energy.getter)();
             QVERIFY2(std::fabs(hours - year) <= 1e-9 * std::max(1.0, std::fabs(year)), qPrintable(it->get()->name));
             SolarSimulateResultEnergy& s = **it++;
             double months = 0.0;
@@ -135,8 +116,8 @@ private slots:
             QCOMPARE(s->name, names[i]);
             QCOMPARE(s->unit, u"%"_s);
             QCOMPARE(s->color, SeriesPaletteColor(colours[i]));
-            QCOMPARE(s->GetValueMonth(7), (Total()->GetMonthResult(7)->*getters[i])());
-            QCOMPARE(s->GetValueYear(), (Total()->GetYearResult()->*getters[i])());
+            QCOMPARE(s->GetValueMonth(7), (SimulationTotal()->GetMonthResult(7)->*getters[i])());
+            QCOMPARE(s->GetValueYear(), (SimulationTotal()->GetYearResult()->*getters[i])());
             ++i;
         }
     }
@@ -159,14 +140,14 @@ private slots:
         for (int hour : {1, 12, 13, 2000, 4380, 8760}) {
             const SolarSimulationResultCollect& record = *collector->GetSimulateResult()->GetHourResult(hour);
             QCOMPARE(collectorGroup.elements[0]->GetValueHour(hour), record.TempAverage);
-            QCOMPARE(light[0]->GetValueHour(hour), Cut(record.RadiationPlane * 0.0036));
-            QCOMPARE(light[1]->GetValueHour(hour), Cut(record.RadiationSurfaces * 0.0036));
-            QCOMPARE(light[2]->GetValueHour(hour), Cut(record.HeatCollectAbsorb / 3600000.0));
+            QCOMPARE(light[0]->GetValueHour(hour), CutToTenth(record.RadiationPlane * 0.0036));
+            QCOMPARE(light[1]->GetValueHour(hour), CutToTenth(record.RadiationSurfaces * 0.0036));
+            QCOMPARE(light[2]->GetValueHour(hour), CutToTenth(record.HeatCollectAbsorb / 3600000.0));
             QCOMPARE(tankGroup.elements[2]->GetValueHour(hour), tank->GetSimulateResult(3)->GetHourResult(hour)->TempAverage);
             QCOMPARE(tankGroup.elements.back()->GetValueHour(hour), tank->GetSimulateResult()->GetHourResult(hour)->HeightMax);
         }
         QCOMPARE(light[0]->GetValueMonth(6),
-                 Cut(collector->GetSimulateResult()->GetMonthResult(6)->RadiationPlane * 0.0036));
+                 CutToTenth(collector->GetSimulateResult()->GetMonthResult(6)->RadiationPlane * 0.0036));
         QCOMPARE(light[0]->unit, u"MJ/㎡"_s);
         QCOMPARE(light[2]->unit, u"Kw.h"_s);
     }
@@ -283,23 +264,26 @@ private slots:
         std::list<double> values;
         BuildTotalValuesKwh(values, &SolarSimulationResultTotal::GetHeatLoad);
         QCOMPARE(values.size(), 13u);
-        QCOMPARE(values.front(), Cut(JConversionKwH(Total()->GetYearResult()->HeatLoad)));
-        QCOMPARE(*std::next(values.begin(), 3), Cut(JConversionKwH(Total()->GetMonthResult(3)->HeatLoad)));
+        QCOMPARE(values.front(), CutToTenth(JConversionKwH(SimulationTotal()->GetYearResult()->HeatLoad)));
+        QCOMPARE(*std::next(values.begin(), 3),
+                 CutToTenth(JConversionKwH(SimulationTotal()->GetMonthResult(3)->HeatLoad)));
 
         BuildCollectorStopHours(values);
         QCOMPARE(values.size(), 13u);
         CSolarConstructCollect* collector = System()->FindContructCollect().front();
-        QCOMPARE(values.front(), Cut(collector->GetSimulateResult()->GetYearResult()->OverHeatStopTime / 3600.0));
+        QCOMPARE(values.front(),
+                 CutToTenth(collector->GetSimulateResult()->GetYearResult()->OverHeatStopTime / 3600.0));
 
         const EnergyStruct energy;
         BuildTotalValuesByEnergy(values, energy, &SolarSimulationResultTotal::GetCostEnergy, 1.0);
-        QCOMPARE(values.front(), Cut(Total()->GetYearResult()->GetCostEnergy(energy)));
+        QCOMPARE(values.front(), CutToTenth(SimulationTotal()->GetYearResult()->GetCostEnergy(energy)));
         BuildTotalValuesByTwoEnergies(values, energy, energy, &SolarSimulationResultTotal::GetQco2Solar, 0.001);
-        QCOMPARE(*std::next(values.begin(), 12), Cut(Total()->GetMonthResult(12)->GetQco2Solar(energy, energy) * 0.001));
+        QCOMPARE(*std::next(values.begin(), 12),
+                 CutToTenth(SimulationTotal()->GetMonthResult(12)->GetQco2Solar(energy, energy) * 0.001));
 
         // 1234567 J is 0.3429 kWh: 0.3.
-        Total()->Init();
-        Total()->GetQualityUnit(1)->HeatLoad = 1234567.0;
+        SimulationTotal()->Init();
+        SimulationTotal()->GetQualityUnit(1)->HeatLoad = 1234567.0;
         BuildTotalValuesKwh(values, &SolarSimulationResultTotal::GetHeatLoad);
         QCOMPARE(values, std::list<double>({0.3, 0.3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         GetSolarApplication()->GetSimulationCal()->Dirty();

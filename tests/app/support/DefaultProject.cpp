@@ -12,6 +12,10 @@
 #include "shell/TesmoraApp.h"
 #include "simulation/SolarSimulationCal.h"
 
+#include <QTest>
+
+#include <cmath>
+
 namespace AppTest {
 
 void ClearModel()
@@ -50,6 +54,31 @@ bool LoadSimulatedDefaultProject()
         return false;
     RunSimulation();
     return GetSolarApplication()->GetSimulationCal()->IsResultValid();
+}
+
+CSolarSystem* System()
+{
+    return GetSolarApplication()->GetSolarSystem();
+}
+
+SolarSimulationResultTemplate<SolarSimulationResultTotal>* SimulationTotal()
+{
+    return GetSolarApplication()->GetSimulationCal()->GetSimulateResultTotal();
+}
+
+double CutToTenth(double v)
+{
+    return std::trunc(v * 10.0) / 10.0;
+}
+
+void SimulatedProjectTest::initTestCase()
+{
+    QVERIFY(LoadSimulatedDefaultProject());
+}
+
+void SimulatedProjectTest::cleanupTestCase()
+{
+    QVERIFY(LoadDefaultProject());
 }
 
 } // namespace AppTest

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "simulation/SolarSimulationResult.h"
+
+#include <QObject>
+
+class CSolarSystem;
+
 namespace AppTest {
 
 // Empties the kernel's model: no shelters, and a design building without
@@ -21,5 +27,25 @@ void RunSimulation();
 // RunSimulation. False when the template could not be read or the results
 // are not current afterwards.
 bool LoadSimulatedDefaultProject();
+
+// The kernel's system, and the totals of its last run.
+CSolarSystem* System();
+SolarSimulationResultTemplate<SolarSimulationResultTotal>* SimulationTotal();
+
+// v cut toward zero to one decimal: trunc(v * 10) / 10, worked out here
+// apart from the program's code.
+double CutToTenth(double v);
+
+// The base of a test class over the simulated default project: it loads
+// it (LoadSimulatedDefaultProject) before the first test and the default
+// project, unsimulated, after the last.
+class SimulatedProjectTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+};
 
 } // namespace AppTest
