@@ -14,7 +14,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
@@ -190,13 +189,13 @@ QAbstractAxis* MakeXAxis(QChart& chart, const ResultChart& description, const Ex
 void AddBars(QChart& chart, const ResultChart& description, QAbstractAxis* axisX, QAbstractAxis* axisY,
              QAbstractAxis* axisY2)
 {
-    // Bars of the second axis go into a second bar series; each series
-    // keeps an empty set in the place of every set of the other, so that
-    // the bars of both stand side by side.
+    // Bars of the second axis go into a second bar series. The chart gives
+    // each bar series its own half of a category, side by side; the series
+    // with fewer sets takes a narrower width there, so that all bars are
+    // equally wide and those of one category stand together.
     const bool twoAxes = axisY2 != nullptr;
     auto* primary = new QBarSeries;
     QBarSeries* secondary = twoAxes ? new QBarSeries : nullptr;
-    std::vector<std::pair<QBarSeries*, QBarSet*>> padding;
     const int count = description.categories.size();
     for (const ResultChartSeries& series : description.series) {
         auto* set = new QBarSet(series.name);
@@ -208,26 +207,19 @@ void AddBars(QChart& chart, const ResultChart& description, QAbstractAxis* axisX
         set->setLabelFont(labelFont);
         for (int i = 0; i < count; ++i)
             set->append(i < static_cast<int>(series.values.size()) ? series.values[i] : 0.0);
-        QBarSeries* own = series.secondaryAxis && twoAxes ? secondary : primary;
-        own->append(set);
-        if (twoAxes) {
-            QBarSeries* other = own == primary ? secondary : primary;
-            auto* empty = new QBarSet(QString());
-            empty->setLabelColor(Qt::transparent);
-            empty->setColor(Qt::transparent);
-            empty->setBorderColor(Qt::transparent);
-            for (int i = 0; i < count; ++i)
-                empty->append(0.0);
-            other->append(empty);
-            padding.emplace_back(other, empty);
-        }
+        (series.secondaryAxis && twoAxes ? secondary : primary)->append(set);
     }
+    if (secondary && secondary->count() == 0) {
+        delete secondary;
+        secondary = nullptr;
+    }
+    const int mostSets = std::max(primary->count(), secondary ? secondary->count() : 0);
     // Upright labels where the bars stand too close for them.
     const int barCount = count * static_cast<int>(description.series.size());
     for (QBarSeries* bars : {primary, secondary}) {
         if (!bars)
             continue;
-        bars->setBarWidth(0.8);
+        bars->setBarWidth(mostSets > 0 ? 0.8 * std::max(bars->count(), 1) / mostSets : 0.8);
         bars->setLabelsVisible(true);
         if (barCount > 16)
             bars->setLabelsAngle(-90.0);
@@ -237,12 +229,6 @@ void AddBars(QChart& chart, const ResultChart& description, QAbstractAxis* axisX
         chart.addSeries(bars);
         bars->attachAxis(axisX);
         bars->attachAxis(bars == primary ? axisY : axisY2);
-    }
-    for (const auto& [bars, set] : padding) {
-        for (QLegendMarker* marker : chart.legend()->markers(bars)) {
-            if (marker->label().isEmpty())
-                marker->setVisible(false);
-        }
     }
 }
 

@@ -124,7 +124,60 @@ private slots:
             const bool holdsSecond = bars->barSets().contains(real[1]);
             QAbstractAxis* y = series->attachedAxes().value(1);
             QCOMPARE(y->alignment(), holdsSecond ? Qt::AlignRight : Qt::AlignLeft);
-            QCOMPARE(bars->count(), 2); // own set and the other's place
+        }
+    }
+
+    // With a second axis the bars of one category stand together, equally
+    // wide: the second unit's bar is no nearer to the next category's bars
+    // than to its own category's.
+    void secondAxisBarsStandWithTheirCategory()
+    {
+        ResultChart description = MonthBars();
+        ResultChartSeries& third = description.series.emplace_back();
+        third.name = u"集热器实际吸收热量"_s;
+        third.color = SeriesPaletteColor(8);
+        third.secondaryAxis = true;
+        description.axisY2.title = u"单位/Kw.h"_s;
+        for (ResultChartSeries& series : description.series) {
+            series.labelsVisible = false;
+            series.values.assign(12, 500.0);
+        }
+        const QImage picture = RenderResultChart(description, QSize(1000, 400)).convertToFormat(QImage::Format_RGB32);
+        const QList<QRgb> colours{QColor(0, 191, 255).rgb(), QColor(238, 180, 34).rgb(), QColor(155, 205, 155).rgb()};
+
+        // The bars' runs along the row that crosses most bar colour.
+        struct Run
+        {
+            int series, first, last;
+        };
+        QList<Run> runs;
+        for (int y = 0; y < picture.height(); ++y) {
+            QList<Run> row;
+            for (int x = 0; x < picture.width(); ++x) {
+                const int series = colours.indexOf(picture.pixel(x, y) | 0xff000000);
+                if (series < 0)
+                    continue;
+                if (!row.isEmpty() && row.back().series == series && row.back().last == x - 1)
+                    row.back().last = x;
+                else
+                    row.push_back({series, x, x});
+            }
+            if (row.size() > runs.size())
+                runs = row;
+        }
+        QCOMPARE(runs.size(), 36);
+        for (int i = 0; i < 36; ++i) {
+            QCOMPARE(runs[i].series, i % 3);
+            QVERIFY(std::abs((runs[i].last - runs[i].first) - (runs[0].last - runs[0].first)) <= 2);
+        }
+        for (int category = 0; category + 1 < 12; ++category) {
+            const Run& second = runs[3 * category + 1];
+            const Run& own = runs[3 * category + 2];
+            const Run& next = runs[3 * category + 3];
+            QVERIFY2(own.first - second.last <= next.first - own.last + 2,
+                     qPrintable(u"category %1: %2 px to its own, %3 px to the next"_s.arg(category + 1)
+                                    .arg(own.first - second.last)
+                                    .arg(next.first - own.last)));
         }
     }
 
