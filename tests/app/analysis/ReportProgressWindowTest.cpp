@@ -32,10 +32,9 @@ class ReportProgressWindowTest : public QObject
 private slots:
     void init()
     {
-        AppTest::PrepareStart();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
-        m_program = std::make_unique<AppTest::StartedProgram>();
+        m_program = std::make_unique<AppTest::ScriptedProgram>();
         QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         m_frame = m_program->frame();
         m_frame->setGeometry(100, 80, 1000, 700);
         m_frame->show();
@@ -47,7 +46,6 @@ private slots:
     void cleanup()
     {
         m_program.reset();
-        m_prompts.reset();
     }
 
     // Hidden after start-up; shown with the texts last set, centred over
@@ -157,8 +155,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<AppTest::StartedProgram> m_program;
+    std::unique_ptr<AppTest::ScriptedProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
     CDialogReportProgressBar* m_window = nullptr;
 };

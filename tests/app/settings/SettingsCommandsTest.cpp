@@ -65,10 +65,9 @@ class SettingsCommandsTest : public QObject
 private slots:
     void init()
     {
-        AppTest::PrepareStart();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
-        m_program = std::make_unique<AppTest::StartedProgram>();
+        m_program = std::make_unique<AppTest::ScriptedProgram>();
         QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         m_frame = m_program->frame();
         m_frame->ActivateFrameView(m_frame->GetMainView(), false);
     }
@@ -76,7 +75,6 @@ private slots:
     void cleanup()
     {
         m_program.reset();
-        m_prompts.reset();
     }
 
     void commandsOpenTheirDialog_data()
@@ -187,8 +185,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<AppTest::StartedProgram> m_program;
+    std::unique_ptr<AppTest::ScriptedProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
 };
 

@@ -100,12 +100,10 @@ class MenuCommandsTest : public QObject
 private slots:
     void init()
     {
-        AppTest::PrepareStart();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
         // The screens themselves are rejected as they come up.
-        m_prompts->RejectUnscriptedDialogs();
-        m_program = std::make_unique<AppTest::StartedProgram>();
+        m_program = std::make_unique<AppTest::ScriptedProgram>(true);
         QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         m_frame = m_program->frame();
         m_frame->ActivateFrameView(m_frame->GetMainView(), false);
     }
@@ -113,7 +111,6 @@ private slots:
     void cleanup()
     {
         m_program.reset();
-        m_prompts.reset();
     }
 
     // Every command of the menu is handled by the frame, by the
@@ -488,8 +485,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<AppTest::StartedProgram> m_program;
+    std::unique_ptr<AppTest::ScriptedProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
 };
 

@@ -382,6 +382,21 @@ int ScriptedPrompts::RunModal(QDialog& dialog)
     return result;
 }
 
+ScriptedProgram::ScriptedProgram(bool rejectUnscriptedDialogs)
+{
+    PrepareStart();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    if (rejectUnscriptedDialogs)
+        m_prompts->RejectUnscriptedDialogs();
+    m_program = std::make_unique<StartedProgram>();
+}
+
+ScriptedProgram::~ScriptedProgram()
+{
+    m_program.reset();
+    m_prompts.reset();
+}
+
 } // namespace AppTest
 
 int main(int argc, char* argv[])

@@ -200,6 +200,29 @@ private:
     CShellPrompts* m_previousPrompts = nullptr;
 };
 
+// The started program of a frame test, its questions scripted: PrepareStart,
+// then a ScriptedPrompts (that rejects the dialogs it finds no answer for
+// when rejectUnscriptedDialogs), then the program. Going, it closes the
+// program before it uninstalls the prompts.
+class ScriptedProgram
+{
+public:
+    explicit ScriptedProgram(bool rejectUnscriptedDialogs = false);
+    ~ScriptedProgram();
+    ScriptedProgram(const ScriptedProgram&) = delete;
+    ScriptedProgram& operator=(const ScriptedProgram&) = delete;
+
+    bool started() const { return m_program && m_program->started(); }
+    CMainFrame* frame() const { return m_program ? m_program->frame() : nullptr; }
+    ScriptedPrompts& prompts() { return *m_prompts; }
+    // Closes the program now; the prompts stay until this goes.
+    void CloseProgram() { m_program.reset(); }
+
+private:
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<StartedProgram> m_program;
+};
+
 } // namespace AppTest
 
 #define TESMORA_APP_TEST(Class)                                                                 \

@@ -48,10 +48,9 @@ class BuildingViewFrameTest : public QObject
 private slots:
     void init()
     {
-        AppTest::PrepareStart();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
-        m_program = std::make_unique<AppTest::StartedProgram>();
+        m_program = std::make_unique<AppTest::ScriptedProgram>();
         QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         m_frame = m_program->frame();
         m_view = qobject_cast<CSolarViewBuilding*>(m_frame->GetBuildingView());
         QVERIFY(m_view);
@@ -59,9 +58,9 @@ private slots:
 
     void cleanup()
     {
-        m_program.reset();
+        m_program->CloseProgram();
         QVERIFY(m_prompts->failures().isEmpty());
-        m_prompts.reset();
+        m_program.reset();
     }
 
     // Tab 1 holds the view; a window on a platform without OpenGL windows
@@ -190,8 +189,8 @@ private:
         size_t shelters = GetSolarApplication()->GetModel()->GetShelterBuilds().size();
     };
 
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<AppTest::StartedProgram> m_program;
+    std::unique_ptr<AppTest::ScriptedProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
     CSolarViewBuilding* m_view = nullptr;
 };

@@ -98,12 +98,10 @@ class SchematicViewTest : public QObject
 private slots:
     void init()
     {
-        AppTest::PrepareStart();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
         // The screens a figure opens are rejected as they come up.
-        m_prompts->RejectUnscriptedDialogs();
-        m_program = std::make_unique<AppTest::StartedProgram>();
+        m_program = std::make_unique<AppTest::ScriptedProgram>(true);
         QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         m_frame = m_program->frame();
         m_frame->ActivateFrameView(m_frame->GetMainView(), false);
         m_view = m_frame->GetSystemView();
@@ -113,7 +111,6 @@ private slots:
     void cleanup()
     {
         m_program.reset();
-        m_prompts.reset();
     }
 
     // The picture at its own size at the top left on white; labels and the
@@ -451,8 +448,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<AppTest::StartedProgram> m_program;
+    std::unique_ptr<AppTest::ScriptedProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
     CSolarViewSystem* m_view = nullptr;
 };
