@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -34,16 +35,26 @@ bool SplitKeyLine(QStringView line, QStringView* key, QStringView* value)
     return !key->isEmpty();
 }
 
-QStringList ReadLines(const QString& filePath, bool* ok)
+constexpr QChar kByteOrderMark(0xFEFF);
+
+// The lines without carriage returns and without the byte-order marks the
+// text starts with; *marked tells whether there was one. The decoder keeps
+// the marks, so that every one of them is seen here.
+QStringList ReadLines(const QString& filePath, bool* ok, bool* marked = nullptr)
 {
     QFile file(filePath);
     *ok = file.open(QIODevice::ReadOnly);
     if (!*ok)
         return {};
-    QString text = QString::fromUtf8(file.readAll());
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decode(file.readAll());
     text.remove(u'\r');
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == kByteOrderMark)
+        ++marks;
+    text.remove(0, marks);
+    if (marked)
+        *marked = marks > 0;
     return text.split(u'\n');
 }
 
@@ -75,7 +86,8 @@ bool WriteIniString(const QString& filePath, const QString& section, const QStri
                     const QString& value)
 {
     bool ok = false;
-    QStringList lines = ReadLines(filePath, &ok);
+    bool mark = false;
+    QStringList lines = ReadLines(filePath, &ok, &mark);
     // A file that exists but cannot be read is not replaced by one key.
     if (!ok && QFileInfo::exists(filePath))
         return false;
@@ -118,5 +130,7 @@ bool WriteIniString(const QString& filePath, const QString& section, const QStri
             lines.insert(insertAt, entry);
         }
     }
-    return WriteFileAtomically(filePath, (lines.join(u'\n') + u'\n').toUtf8());
+    // A file that had a mark keeps one.
+    const QString text = (mark ? QString(kByteOrderMark) : QString()) + lines.join(u'\n') + u'\n';
+    return WriteFileAtomically(filePath, text.toUtf8());
 }

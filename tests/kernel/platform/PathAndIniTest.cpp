@@ -97,6 +97,31 @@ TEST(IniFile, WriteKeepsOtherLinesAndReplacesTheKey)
     EXPECT_EQ(ReadAll(fresh), QByteArray("[section1]\nkey1=/w\n"));
 }
 
+// A write keeps one byte-order mark where the file started with any. With
+// the mark dropped, a second one behind it started the file, the next
+// read dropped that too and found a section the write had not seen.
+TEST(IniFile, WriteKeepsTheByteOrderMark)
+{
+    struct Case
+    {
+        const char* text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[section1]\nkey1=old\n", "\xEF\xBB\xBF[section1]\nkey1=new\n"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[Section1]\nkey1=o\n", "\xEF\xBB\xBF[Section1]\nkey1=new\n"},
+        {"\r\xEF\xBB\xBF\xEF\xBB\xBF[Section1]\r\nkey1=o\r\n", "\xEF\xBB\xBF[Section1]\nkey1=new\n"},
+        {"[section1]\r\nkey1=o\r\n", "[section1]\nkey1=new\n"},
+    };
+    for (const Case& c : cases) {
+        const QString path = MakeScratchFolder() + u"/solar.ini"_s;
+        WriteAll(path, c.text);
+        ASSERT_TRUE(WriteIniString(path, u"section1"_s, u"key1"_s, u"new"_s));
+        EXPECT_EQ(ReadAll(path), QByteArray(c.written)) << c.text;
+        EXPECT_EQ(ReadIniString(path, u"section1"_s, u"key1"_s, QString()), u"new"_s) << c.text;
+    }
+}
+
 TEST(MessageHookTest, RecorderSeesTextAndRestoresPrevious)
 {
     {
