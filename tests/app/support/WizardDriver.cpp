@@ -8,6 +8,7 @@
 #include "model/SolarApplication.h"
 #include "model/SolarCalendar.h"
 #include "platform/PathUtil.h"
+#include "shell/TesmoraApp.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +28,34 @@
 using namespace Qt::StringLiterals;
 
 namespace AppTest {
+
+WizardProgram::WizardProgram()
+{
+    ClearProfile();
+    UseProgramFolder();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_app = std::make_unique<CTesmoraApp>(QStringList());
+    m_started = m_app->InitInstance();
+}
+
+WizardProgram::~WizardProgram()
+{
+    Exit();
+    m_prompts.reset();
+}
+
+CMainFrame* WizardProgram::frame() const
+{
+    return m_app ? m_app->GetMainWnd() : nullptr;
+}
+
+void WizardProgram::Exit()
+{
+    if (!m_app)
+        return;
+    m_app->ExitInstance();
+    m_app.reset();
+}
 
 QString UseProgramFolderWithDatabaseEdits(const QString& sql)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "support/AppTestHarness.h"
+
 #include "design/SolarUsingWaterEquitmentInfo.h"
 #include "shell/MainFrame.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 class QAbstractItemView;
@@ -13,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class CTesmoraApp;
 
 // Driving the wizard's screens as a user does, and the program folders its
 // tests need.
@@ -47,6 +51,29 @@ Page* CurrentWizardPage(CMainFrame* frame)
 {
     return qobject_cast<Page*>(frame->GetCurrentView());
 }
+
+// The program of a wizard walk, its questions scripted: an empty profile,
+// a fresh program folder, a ScriptedPrompts, then the application
+// initialised. Going, the application exits before the prompts go.
+class WizardProgram
+{
+public:
+    WizardProgram();
+    ~WizardProgram();
+    WizardProgram(const WizardProgram&) = delete;
+    WizardProgram& operator=(const WizardProgram&) = delete;
+
+    bool started() const { return m_started; }
+    CMainFrame* frame() const;
+    ScriptedPrompts& prompts() { return *m_prompts; }
+    // Exits the application now; the prompts stay until this goes.
+    void Exit();
+
+private:
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CTesmoraApp> m_app;
+    bool m_started = false;
+};
 
 // The user group of the design tests: ten households of three, 60 L a day
 // each, at 50 degrees; one fixture of equivalent 1 and count 2 per

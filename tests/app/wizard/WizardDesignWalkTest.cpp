@@ -134,11 +134,9 @@ class WizardDesignWalkTest : public QObject
 private slots:
     void init()
     {
-        AppTest::ClearProfile();
-        AppTest::UseProgramFolder();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
-        m_app = std::make_unique<CTesmoraApp>(QStringList());
-        QVERIFY(m_app->InitInstance());
+        m_program = std::make_unique<AppTest::WizardProgram>();
+        QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         *Control() = CSolarSchemeControl();
         const CSolarSchemeContext scheme = DefaultScheme();
         QVERIFY(!scheme.Name.isEmpty());
@@ -149,7 +147,7 @@ private slots:
         CSolarConstructCollect* collect = Kernel()->GetSolarSystem()->FindContructCollect().front();
         collect->SetParam_S_UserDefined(35.0);
         collect->SetParam_aT_UserDefined(20.0);
-        m_frame = m_app->GetMainWnd();
+        m_frame = m_program->frame();
         m_frame->resize(1100, 760);
         QVERIFY(AppTest::ShowActive(m_frame));
         // Into the wizard at the hot-water page, then Next.
@@ -163,11 +161,10 @@ private slots:
     void cleanup()
     {
         GetSimulationRunner().WaitForIdle();
-        m_app->ExitInstance();
-        m_app.reset();
+        m_program->Exit();
         QCOMPARE(m_prompts->failures(), QStringList());
         QCOMPARE(m_prompts->pending(), 0);
-        m_prompts.reset();
+        m_program.reset();
     }
 
     // From the collector page to the analysis result.
@@ -528,8 +525,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<CTesmoraApp> m_app;
+    std::unique_ptr<AppTest::WizardProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
 };
 

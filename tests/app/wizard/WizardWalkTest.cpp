@@ -80,23 +80,20 @@ class WizardWalkTest : public QObject
 private slots:
     void init()
     {
-        AppTest::ClearProfile();
-        AppTest::UseProgramFolder();
-        m_prompts = std::make_unique<AppTest::ScriptedPrompts>();
-        m_app = std::make_unique<CTesmoraApp>(QStringList());
-        QVERIFY(m_app->InitInstance());
+        m_program = std::make_unique<AppTest::WizardProgram>();
+        QVERIFY(m_program->started());
+        m_prompts = &m_program->prompts();
         ResetKernel();
-        m_frame = m_app->GetMainWnd();
+        m_frame = m_program->frame();
         m_frame->resize(1000, 700);
     }
 
     void cleanup()
     {
-        m_app->ExitInstance();
-        m_app.reset();
+        m_program->Exit();
         QCOMPARE(m_prompts->failures(), QStringList());
         QCOMPARE(m_prompts->pending(), 0);
-        m_prompts.reset();
+        m_program.reset();
     }
 
     // From the welcome page through location, scheme and hot-water use.
@@ -217,8 +214,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AppTest::ScriptedPrompts> m_prompts;
-    std::unique_ptr<CTesmoraApp> m_app;
+    std::unique_ptr<AppTest::WizardProgram> m_program;
+    AppTest::ScriptedPrompts* m_prompts = nullptr; // the program's
     CMainFrame* m_frame = nullptr;
 };
 
