@@ -29,6 +29,16 @@ using namespace Qt::StringLiterals;
 
 namespace AppTest {
 
+CSolarApplication* Kernel()
+{
+    return GetSolarApplication();
+}
+
+CSolarSchemeControl* Control()
+{
+    return Kernel()->GetSchemeControl();
+}
+
 WizardProgram::WizardProgram()
 {
     ClearProfile();

@@ -16,11 +16,17 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class CSolarApplication;
+class CSolarSchemeControl;
 class CTesmoraApp;
 
 // Driving the wizard's screens as a user does, and the program folders its
 // tests need.
 namespace AppTest {
+
+// The kernel, and its wizard state.
+CSolarApplication* Kernel();
+CSolarSchemeControl* Control();
 
 // A fresh program folder like UseProgramFolder's, whose design database is
 // a copy of the shipped one changed by the SQL statements sql. Fails the

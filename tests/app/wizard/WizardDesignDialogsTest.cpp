@@ -39,19 +39,12 @@
 
 using namespace Qt::StringLiterals;
 
+using AppTest::Control;
+using AppTest::Kernel;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-CSolarApplication* Kernel()
-{
-    return GetSolarApplication();
-}
-
-CSolarSchemeControl* Control()
-{
-    return Kernel()->GetSchemeControl();
-}
 
 CSolarConstructCollect* FirstCollector()
 {

@@ -45,19 +45,12 @@
 
 using namespace Qt::StringLiterals;
 
+using AppTest::Control;
+using AppTest::Kernel;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-CSolarApplication* Kernel()
-{
-    return GetSolarApplication();
-}
-
-CSolarSchemeControl* Control()
-{
-    return Kernel()->GetSchemeControl();
-}
 
 // The nominal size a flow (L/s) needs by hand: the first row of the
 // design table in which 4 q / (pi d^2) does not exceed its maximum speed,

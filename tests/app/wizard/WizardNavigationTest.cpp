@@ -36,17 +36,10 @@
 
 using namespace Qt::StringLiterals;
 
+using AppTest::Control;
+using AppTest::Kernel;
+
 namespace {
-
-CSolarApplication* Kernel()
-{
-    return GetSolarApplication();
-}
-
-CSolarSchemeControl* Control()
-{
-    return Kernel()->GetSchemeControl();
-}
 
 void Click(QWidget* page, const QString& text)
 {

@@ -30,12 +30,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using AppTest::Kernel;
 
-CSolarApplication* Kernel()
-{
-    return GetSolarApplication();
-}
+namespace {
 
 // A new project in the kernel: default parameters and wizard state.
 void ResetKernel()
