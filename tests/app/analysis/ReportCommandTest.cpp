@@ -413,6 +413,15 @@ private:
             if (act)
                 act(window);
         });
+        // Each day's step, seen as the bar takes it: a busy machine may let
+        // the last days pass between two ticks.
+        const QProgressBar* days = window->GetProgressBar();
+        const QMetaObject::Connection stepped = connect(days, &QProgressBar::valueChanged, this, [&](int value) {
+            if (days->minimum() == 0 && days->maximum() == 365 && value > 0) {
+                seen.countedDays = true;
+                seen.highestDay = std::max(seen.highestDay, value);
+            }
+        });
         timer.start();
         QAction* command = m_frame->GetCommand(CommandId::Report);
         if (!command->isEnabled()) {
@@ -421,6 +430,7 @@ private:
         }
         command->trigger();
         timer.stop();
+        disconnect(stepped);
         return seen;
     }
 
