@@ -257,7 +257,6 @@ private:
     void _CreateCommands();
     // Handlers of the document menu's commands (MainFrameCommands.cpp).
     void _RegisterMenuCommands();
-    void _OnWizardDesign();
     void _OnWaterPipeOrPump(int listKind);
     void _OnWaterTank();
     void _OnSystemChoice();

@@ -43,7 +43,8 @@ void CMainFrame::_RegisterMenuCommands()
     // "文件"
     SetCommandHandler(CommandId::OpenProject, [this] { OnOpenProject(); });
     SetCommandHandler(CommandId::SaveProject, [this] { this->SaveProject(); });
-    SetCommandHandler(WizardDesign, [this] { _OnWizardDesign(); });
+    // The first page disables the menu bar and hides the toolbar.
+    SetCommandHandler(WizardDesign, [this] { ShowWizardParamPage(); });
     SetCommandHandler(WorkPath, [this] {
         CDialogWorkPath dialog(this);
         dialog.DoModal();
@@ -93,16 +94,6 @@ void CMainFrame::_RegisterMenuCommands()
     // "帮助": "关于" belongs to the application object.
     SetCommandHandler(HelpFormula, [this] { _OnWebPage(); });
     SetCommandHandler(HelpContact, [this] { _OnWebPage(); });
-}
-
-void CMainFrame::_OnWizardDesign()
-{
-    // The wizard's exit button enables the menu bar again.
-    if (m_pStandardBar)
-        m_pStandardBar->hide();
-    if (m_pMenuBar)
-        m_pMenuBar->setEnabled(false);
-    ShowWizardParamPage();
 }
 
 void CMainFrame::_OnBuildingDirection(int viewType)
