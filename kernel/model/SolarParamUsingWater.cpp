@@ -14,10 +14,11 @@ bool SplitHour(int hour, int* day, int* clockHour)
 {
     if (hour < 1 || hour > kHoursOfYear)
         return false;
-    const SolarTime start = GetHourTime(hour);
-    *day = start.GetDayOfYear();
-    *clockHour = start.GetHour();
-    return *clockHour >= 0 && *clockHour < 24;
+    // The reference year starts at midnight of 1 January and has no leap
+    // day, so hours fall into days by plain division.
+    *day = (hour - 1) / 24 + 1;
+    *clockHour = (hour - 1) % 24;
+    return true;
 }
 
 template <class T>

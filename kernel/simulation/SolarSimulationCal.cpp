@@ -105,7 +105,9 @@ bool SolarSimulationCal::_Run()
     // The warm-up ends on 31 December; then the reported year starts from
     // where it left the system, with empty tables.
     if (m_WarmUpDays > 0) {
+        control->SetBooking(false);
         _RunDays(control, 366 - m_WarmUpDays, false);
+        control->SetBooking(true);
         control->ClearResults();
     }
     _RunDays(control, 1, true);

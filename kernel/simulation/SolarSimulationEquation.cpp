@@ -9,6 +9,7 @@
 #include "model/SolarCalendar.h"
 #include "model/SolarConstructCollect.h"
 #include "model/SolarConstructWaterPipe.h"
+#include "model/SolarParamUsingWater.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void EquationParamCollect::LoadInfoFromConstruct(CSolarConstructCollect* constru
     CSolarApplication* app = GetSolarApplication();
     TempIn = 0.0;
     WaterC = app->Thermal.GetWaterC();
+    m_SunOfHour.clear();
     if (!construct)
         return;
     app->GetCalcWeather()->SetSurfacesInfoDeg(construct->GetParam_S_UserDefined(),
@@ -176,13 +178,26 @@ double EquationParamCollect::CalcCollectSunRate(int hour, CSolarConstructCollect
         _Bind(construct);
     const SolarTime t = GetStandardTime() + static_cast<std::int64_t>(hour - 1) * 3600;
     const int month = t.GetMonth();
+    std::array<double, 2>* known = nullptr;
+    if (hour >= 1 && hour <= kHoursOfYear) {
+        if (m_SunOfHour.empty())
+            m_SunOfHour.assign(kHoursOfYear, {std::nan(""), std::nan("")});
+        known = &m_SunOfHour[hour - 1];
+    }
+    if (known && !std::isnan((*known)[0])) {
+        RadiationPlane = (*known)[0];
+        RadiationSurfaces = (*known)[1];
+        return CalcColRate(month, construct);
+    }
     SunPosData pos;
     m_pCalcWeather->CalSunPosData(t, pos);
     double beam = 0.0;
     double diffuse = 0.0;
     m_pCalcWeather->_CalSunRadiationPlaneUsingASHRAE(month - 1, pos, beam, diffuse);
-    RadiationPlane = (beam + diffuse) * 1000000.0 / 3600.0;                              // W/m2
-    RadiationSurfaces = m_pCalcWeather->CalTiltedSurfacesRadiation(t, nullptr) * 1000000.0 / 3600.0; // W/m2
+    RadiationPlane = (beam + diffuse) * 1000000.0 / 3600.0;                                       // W/m2
+    RadiationSurfaces = m_pCalcWeather->CalTiltedSurfacesRadiation(t, &pos) * 1000000.0 / 3600.0; // W/m2
+    if (known)
+        *known = {RadiationPlane, RadiationSurfaces};
     return CalcColRate(month, construct);
 }
 

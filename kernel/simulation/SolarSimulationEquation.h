@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "KelvarnGlobal.h"
 #include "simulation/SolarSimulationResult.h"
@@ -194,7 +196,9 @@ public:
     // 1/s, 1/(K s)), the efficiency not cut at 0; T_amb in *ambient. False
     // without sun.
     bool GetColRateQuadratic(double& c0, double& c1, double& c2, double* ambient) const;
-    // Radiation of hour 1..8760 (clear sky), then CalcColRate.
+    // Radiation of hour 1..8760 (clear sky), then CalcColRate. Each hour's
+    // radiation is worked out once between two LoadInfoFromConstruct calls
+    // (a run's warm-up and year pass the same hours).
     double CalcCollectSunRate(int hour, CSolarConstructCollect* construct);
 
     double GetArea() const { return Area; }                           // m2
@@ -245,6 +249,8 @@ private:
     const Formula* m_pInflowTerm = nullptr; // term 1 of the collector's node
     const double* m_pOwnTemp = nullptr;     // the collector node's temperature
     CSolarConstructCollect* m_pBound = nullptr;
+    // Plane and surface radiation of hours 1..8760 (W/m2), NaN until known.
+    std::vector<std::array<double, 2>> m_SunOfHour;
 };
 
 // Pipe parameters of a run.

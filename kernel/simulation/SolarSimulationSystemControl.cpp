@@ -19,6 +19,7 @@ SolarSimulationSystemControl::~SolarSimulationSystemControl() = default;
 void SolarSimulationSystemControl::Initialize()
 {
     PipeConnectToUser = nullptr;
+    m_Booking = true;
     m_pClock = SolarSimulationUtil::GetSingletonPtr();
     m_pClock->SetLoadFlowMax(GetSolarApplication()->UsingWater.GetLoadFlowMax());
     if (m_pTotal)

@@ -47,6 +47,10 @@ public:
     // Empties the total table and the bound nodes' tables; the state of the
     // system (temperatures, level, switches) stays.
     virtual void ClearResults();
+    // While false the spans move the system on but write no records (a
+    // warm-up, whose records are cleared anyway). Plain stepping books
+    // always.
+    void SetBooking(bool booking) { m_Booking = booking; }
 
     CSolarConstructWaterPipe* GetPipeConnectToUser() const { return PipeConnectToUser; }
     void SetPipeconnectToUser(CSolarConstructWaterPipe* pipe) { PipeConnectToUser = pipe; }
@@ -71,4 +75,5 @@ protected:
     SolarSimulationResultTotal* m_pCurrentTotal = nullptr;
     CSolarConstructWaterPipe* PipeConnectToUser = nullptr;
     Stepping m_Stepping = Stepping::Spans;
+    bool m_Booking = true;
 };

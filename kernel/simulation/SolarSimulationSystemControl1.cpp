@@ -213,10 +213,12 @@ void SolarSimulationSystemControl1::Initialize()
     m_SpanHold = SpanHold::None;
     m_SpanMakeUpShare = 1.0;
     m_SpanPenstockSeconds = 0.0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < SpanPlanCount; ++i) {
         m_SpanPlans[i].count = 0;
         m_SpanPlanKeys[i] = SpanKey();
+        m_SpanPlanUsed[i] = 0;
     }
+    m_SpanPlanClock = 0;
     m_MakeUpInlet = nullptr;
 
     BindConstructs();
@@ -253,6 +255,7 @@ void SolarSimulationSystemControl1::ClearResults()
     m_pHourPenstock = nullptr;
     m_pHourPumpCollect = nullptr;
     m_pHourPumpLoad = nullptr;
+    m_SpanPenstockSeconds = 0.0;
 }
 
 void SolarSimulationSystemControl1::UpdateHour()

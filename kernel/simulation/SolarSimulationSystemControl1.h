@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "KelvarnGlobal.h"
 #include "design/SolarSystemControl.h"
@@ -285,6 +286,9 @@ protected:
     // switch, as the rates at its start tell.
     int _SpanPredict(int dt, int step) const;
     void _CommitSpan(int dt, const SpanResult& r);
+    // The span's heat flows, temperatures and running times into the hour's
+    // records and the year totals.
+    void _BookSpan(int dt, const SpanResult& r);
 
     SetPoints Param;
     Layout m_Layout;
@@ -315,7 +319,8 @@ protected:
     // The span stepping's nodes: 0 the collector, then the pipes in
     // m_Pipes order, then the tank's layers 1..n.
     SolarSimulationEquation* m_SpanNodes[MaxSpanNodes] = {};
-    SpanPlan m_SpanPlans[2];
+    static constexpr int SpanPlanCount = 4;
+    SpanPlan m_SpanPlans[SpanPlanCount];
     int m_SpanPlanAt = 0;
     SpanPlan& _SpanPlanNow() { return m_SpanPlans[m_SpanPlanAt]; }
     const SpanPlan& _SpanPlanNow() const { return m_SpanPlans[m_SpanPlanAt]; }
@@ -332,7 +337,10 @@ protected:
         const void* feed = nullptr;
         bool operator==(const SpanKey&) const = default;
     };
-    SpanKey m_SpanPlanKeys[2];
+    SpanKey m_SpanPlanKeys[SpanPlanCount];
+    // When each plan was last used; the least recent one is made anew.
+    std::uint64_t m_SpanPlanUsed[SpanPlanCount] = {};
+    std::uint64_t m_SpanPlanClock = 0;
     // The layer the make-up enters while it is open.
     SolarSimulationEquationWaterTankLayer* m_MakeUpInlet = nullptr;
     int m_SpanNodeCount = 0;

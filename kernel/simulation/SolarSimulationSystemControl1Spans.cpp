@@ -311,10 +311,11 @@ void SolarSimulationSystemControl1::_PlanSpan()
                    ? m_PipeById[m_Layout.SupplyPipes[m_Layout.SupplyCount - 1]]->GetFormula(1)->Source
                    : nullptr;
     bool planned[MaxSpanNodes] = {};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < SpanPlanCount; ++i) {
         if (m_SpanPlans[i].count == 0 || !(m_SpanPlanKeys[i] == key))
             continue;
         m_SpanPlanAt = i;
+        m_SpanPlanUsed[i] = ++m_SpanPlanClock;
         SpanPlan& hit = m_SpanPlans[i];
         for (int n = 0; n < hit.count; ++n) {
             SpanPlanNode& p = hit.nodes[n];
@@ -345,9 +346,14 @@ void SolarSimulationSystemControl1::_PlanSpan()
         }
         return;
     }
-    // Plans for the two configurations seen last: a pump that cycles
-    // switches between them.
-    m_SpanPlanAt = 1 - m_SpanPlanAt;
+    // Plans for the configurations seen last: a pump that cycles switches
+    // between two, and the inflows' layers move between neighbours.
+    m_SpanPlanAt = 0;
+    for (int i = 1; i < SpanPlanCount; ++i) {
+        if (m_SpanPlanUsed[i] < m_SpanPlanUsed[m_SpanPlanAt])
+            m_SpanPlanAt = i;
+    }
+    m_SpanPlanUsed[m_SpanPlanAt] = ++m_SpanPlanClock;
     m_SpanPlanKeys[m_SpanPlanAt] = key;
     SpanPlan& plan = m_SpanPlans[m_SpanPlanAt];
     plan.count = 0;
@@ -832,7 +838,7 @@ int SolarSimulationSystemControl1::_SpanSwitchTime(int dt, const SpanResult& r, 
     return hi * step;
 }
 
-void SolarSimulationSystemControl1::_CommitSpan(int dt, const SpanResult& r)
+void SolarSimulationSystemControl1::_BookSpan(int dt, const SpanResult& r)
 {
     const SpanPlan& plan = _SpanPlanNow();
     const double c = m_pClock->GetWaterC();
@@ -910,10 +916,19 @@ void SolarSimulationSystemControl1::_CommitSpan(int dt, const SpanResult& r)
         m_pHourPumpCollect->RunTime += dt;
     if (LoadOn)
         m_pHourPumpLoad->RunTime += dt;
+}
+
+void SolarSimulationSystemControl1::_CommitSpan(int dt, const SpanResult& r)
+{
+    if (m_Booking)
+        _BookSpan(dt, r);
 
     // The new temperatures, then the level: the water the make-up adds is
     // what left the bottom over the span, and the water drawn leaves the
     // top layer as the layer below took it in, at the top's mean.
+    const SpanPlan& plan = _SpanPlanNow();
+    const double loadFlow = m_pClock->GetLoadFlow();
+    const double makeUpFlow = _MakeUpMassFlow() * m_SpanMakeUpShare; // kg/s
     const double bottomMean = r.mean[plan.bottom];
     for (int n = 0; n < plan.count; ++n)
         m_SpanNodes[plan.nodes[n].node]->SetStartTemp(r.end[plan.nodes[n].node]);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -208,6 +209,36 @@ TEST_F(SimulationRun, ARunSimulatesTheProjectSiteAndTheCollectorPlane)
     EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetLatitude(), app->Weather.Latitude);
     EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetTiltRad(), 40.0 * std::numbers::pi / 180.0);
     EXPECT_DOUBLE_EQ(app->GetCalcWeather()->GetAzimuthRad(), -15.0 * std::numbers::pi / 180.0);
+}
+
+// The run works each hour's sun out once and keeps it for the hours the
+// warm-up and the year both pass; a run after a change of the collector's
+// plane takes the sun on the new plane, and a run back on the first plane
+// the same as before, bit for bit.
+TEST_F(SimulationRun, EachRunTakesTheSunOnItsOwnCollectorPlane)
+{
+    CSolarConstructCollect* collector = System()->FindContructCollect().front();
+    std::vector<std::vector<double>> runs;
+    for (double tilt : {20.0, 60.0, 20.0}) {
+        collector->SetParam_S_UserDefined(tilt);
+        Cal()->Dirty();
+        Cal()->RunSimulationCalculation();
+        ASSERT_TRUE(Cal()->IsResultValid());
+        auto* control = dynamic_cast<SolarSimulationSystemControl1*>(SolarSimulationSystemControl::GetSingletonPtr());
+        ASSERT_NE(control, nullptr);
+        std::vector<double> sun;
+        for (int hour = 1; hour <= 8760; ++hour)
+            sun.push_back(control->GetCollector()->GetSimulateResult()->GetQualityUnit(hour)->RadiationSurfaces);
+        // Noon of 1 January and of 1 July on this plane, from the sun
+        // calculator itself.
+        const CSolarCalcWeather* weather = GetSolarApplication()->GetCalcWeather();
+        for (int hour : {13, 181 * 24 + 13})
+            EXPECT_DOUBLE_EQ(sun[hour - 1], weather->CalTiltedSurfacesRadiationHour(hour) * 1.0e6 / 3600.0)
+                << "tilt " << tilt << ", hour " << hour;
+        runs.push_back(std::move(sun));
+    }
+    EXPECT_NE(runs[0], runs[1]);
+    EXPECT_EQ(runs[0], runs[2]);
 }
 
 TEST_F(SimulationRun, TheSubStepIsTheSmallestBoundWithinOneToFiveSeconds)
