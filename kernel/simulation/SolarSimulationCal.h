@@ -24,8 +24,11 @@ public:
     // starting from the cold start (every node at January's tap-water
     // temperature, the tank at its protected level). Nothing of them is
     // booked: the reported year starts from the state they end in, close to
-    // that of a year carried on from a previous one.
-    static constexpr int WarmUpDays = 78;
+    // that of a year carried on from a previous one. The default project
+    // needs 78 days; a tank of four times its volume needs 194, as its
+    // make-up, let in only while the water is warm, fills it from late June
+    // to the end of December.
+    static constexpr int WarmUpDays = 194;
 
     SolarSimulationCal();
     ~SolarSimulationCal();

@@ -181,14 +181,31 @@ INSTANTIATE_TEST_SUITE_P(ControlTypes, SimulationBalance, testing::Values(0, 1),
                          });
 
 // The year after the warm-up is, within 0.2 % (solar fraction within
-// 0.002), the year carried on from a whole previous year. The collector's
-// losses and the heat carried by make-up and draw-off water are left out:
-// they hang on whether the collector loses or gains through a whole hour
-// and on when the make-up opens, and differ by up to 0.8 % between two
-// years that are both carried on.
-TEST(SimulationWarmUp, TheReportedYearIsAYearCarriedOn)
+// 0.002), the year carried on from a whole previous one: for the default
+// project, and for a tank of four times its volume, which the warm-up must
+// first fill. The collector's losses and the heat carried by make-up and
+// draw-off water are left out: they hang on whether the collector loses or
+// gains through a whole hour and on when the make-up opens, and differ by
+// up to 0.8 % between two years that are both carried on.
+struct WarmUpCase
 {
-    LoadDefaultProject();
+    const char* name;
+    void (*load)();
+};
+
+class SimulationWarmUpOf : public testing::TestWithParam<WarmUpCase>
+{
+protected:
+    void TearDown() override
+    {
+        Cal()->SetWarmUpDays(SolarSimulationCal::WarmUpDays);
+        LoadDefaultProject();
+    }
+};
+
+TEST_P(SimulationWarmUpOf, TheReportedYearIsAYearCarriedOn)
+{
+    GetParam().load();
     Cal()->SetWarmUpDays(365);
     Cal()->RunSimulationCalculation();
     ASSERT_TRUE(Cal()->IsResultValid());
@@ -209,6 +226,11 @@ TEST(SimulationWarmUp, TheReportedYearIsAYearCarriedOn)
     // the tank's first water.
     EXPECT_GT(year.CalSolarFraction(), 0.9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, SimulationWarmUpOf,
+                         testing::Values(WarmUpCase{"DefaultProject", &LoadDefaultProject},
+                                         WarmUpCase{"FourTimesTheTank", &LoadDefaultProjectWithFourTimesTheTank}),
+                         [](const testing::TestParamInfo<WarmUpCase>& info) { return std::string(info.param.name); });
 
 // The warm-up books nothing: every hour's records hold that hour of the
 // reported year alone, so each mean temperature lies between the hour's

@@ -185,6 +185,21 @@ void LoadDefaultProjectWithDn25Pipes()
     GetSolarApplication()->GetSimulationCal()->Dirty();
 }
 
+void LoadDefaultProjectWithFourTimesTheTank()
+{
+    LoadDefaultProject();
+    CSolarSystem* system = GetSolarApplication()->GetSolarSystem();
+    for (CSolarConstructWaterTank* tank : system->FindContructWaterTank()) {
+        ConstructTypeWaterTank large = *tank->GetContructType();
+        const double wall = large.OutsideDiameter - large.InsideDiameter;
+        large.Capacity *= 4.0;
+        large.InsideDiameter *= 2.0;
+        large.OutsideDiameter = large.InsideDiameter + wall;
+        tank->SetContructType(FindOrAddWaterTankType(*system->GetWaterTankTypes(), large));
+    }
+    GetSolarApplication()->GetSimulationCal()->Dirty();
+}
+
 void LoadDrainBySetTemperatureProject()
 {
     LoadProject(CSolarSystemControl::TypeSystem2);

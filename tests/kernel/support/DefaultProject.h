@@ -19,6 +19,10 @@ bool LoadDefaultProjectFromTemplate();
 // steel-plastic type (bare outside 33.5 mm, 25 mm of polyurethane).
 void LoadDefaultProjectWithDn25Pipes();
 
+// The default project with a tank of four times the default tank's volume
+// at the same height (twice its inside diameter).
+void LoadDefaultProjectWithFourTimesTheTank();
+
 // The same project with the components of the scheme of control type 1
 // ("定温放水+...") and that scheme's control.
 void LoadDrainBySetTemperatureProject();
